@@ -1,0 +1,31 @@
+#include "platform/base/clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class SteadyClock : public Clock {
+public:
+  DWORD now() override {
+    auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  }
+  void sleep(DWORD ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+};
+
+SteadyClock steadyClock;
+std::atomic<Clock*> installed{&steadyClock};
+
+}  // namespace
+
+Clock& currentClock() { return *installed.load(std::memory_order_acquire); }
+
+Clock* installClock(Clock* clock) {
+  Clock* previous = installed.exchange(clock ? clock : &steadyClock, std::memory_order_acq_rel);
+  return previous == &steadyClock ? nullptr : previous;
+}
+
+DWORD timeGetTime() { return currentClock().now(); }
+void Sleep(DWORD ms) { currentClock().sleep(ms); }

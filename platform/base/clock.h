@@ -1,0 +1,36 @@
+#pragma once
+// The millisecond clock and sleeping, behind one replaceable seam so that tests
+// control time. The clock is 32 bits and wraps every 2^32 ms, like the phone's.
+
+#include "platform/base/types.h"
+
+#include <atomic>
+
+class Clock {
+public:
+  virtual ~Clock() = default;
+  virtual DWORD now() = 0;
+  virtual void sleep(DWORD ms) = 0;
+};
+
+// The clock in force; the real one until a test installs another.
+Clock& currentClock();
+// Installs `clock` (not owned) and returns the one it replaces; nullptr restores the real clock.
+Clock* installClock(Clock* clock);
+
+DWORD timeGetTime();
+void Sleep(DWORD ms);
+
+// A clock that moves only when told to, or when someone sleeps on it. Safe to
+// read from any thread, as the phone's thread stamps its events with it.
+class ManualClock : public Clock {
+public:
+  explicit ManualClock(DWORD start = 1000) : time_(start) {}
+  DWORD now() override { return time_.load(); }
+  void sleep(DWORD ms) override { time_ += ms; }
+  void advance(DWORD ms) { time_ += ms; }
+  void set(DWORD time) { time_ = time; }
+
+private:
+  std::atomic<DWORD> time_;
+};
