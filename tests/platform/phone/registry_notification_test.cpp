@@ -62,8 +62,8 @@ struct ChangeCase {
   DWORD after;
   bool posts;
 };
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
 class MaskedChangeTest : public RegistryNotificationTest, public ::testing::WithParamInterface<ChangeCase> {};
 

@@ -42,8 +42,8 @@ struct TextCase {
   UINT bufferChars;
   std::u16string read;
 };
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class RegistryTextTest : public RegistryTest, public ::testing::WithParamInterface<TextCase> {};
 
