@@ -86,6 +86,8 @@ struct StringCase {
   std::u16string text;
 };
 
+void PrintTo(const StringCase& string, std::ostream* out) { *out << "string " << string.id; }
+
 class LoadStringTest : public testing::TestWithParam<StringCase> {};
 
 TEST_P(LoadStringTest, CopiesTheWholeStringWhenItFits) {
