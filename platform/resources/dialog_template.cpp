@@ -29,11 +29,13 @@ std::optional<std::u16string> className(const NameOrId& field) {
   return std::nullopt;
 }
 
-void readPlacement(ByteReader& reader, auto& target) {
-  target.x = reader.signedWord();
-  target.y = reader.signedWord();
-  target.cx = reader.signedWord();
-  target.cy = reader.signedWord();
+DialogPlacement readPlacement(ByteReader& reader) {
+  DialogPlacement placement;
+  placement.x = reader.signedWord();
+  placement.y = reader.signedWord();
+  placement.cx = reader.signedWord();
+  placement.cy = reader.signedWord();
+  return placement;
 }
 
 bool readItem(ByteReader& reader, bool extended, DialogItem& item) {
@@ -46,7 +48,7 @@ bool readItem(ByteReader& reader, bool extended, DialogItem& item) {
     item.style = reader.dword();
     item.exStyle = reader.dword();
   }
-  readPlacement(reader, item);
+  item.placement = readPlacement(reader);
   item.id = extended ? reader.dword() : reader.word();
   const std::optional<std::u16string> name = className(reader.nameOrId());
   item.title = reader.nameOrId();
@@ -86,7 +88,7 @@ std::optional<DialogTemplate> parseDialogTemplate(std::span<const BYTE> bytes) {
     dialog.exStyle = reader.dword();
   }
   const WORD itemCount = reader.word();
-  readPlacement(reader, dialog);
+  dialog.placement = readPlacement(reader);
   dialog.menu = reader.nameOrId();
   dialog.windowClass = reader.nameOrId();
   dialog.title = reader.text();

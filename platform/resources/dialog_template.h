@@ -1,6 +1,6 @@
 #pragma once
 // A dialog template (DLGTEMPLATE or DLGTEMPLATEEX) in parsed form, for the
-// window system to build a dialog from. Positions and sizes are in dialog units.
+// window system to build a dialog from.
 
 #include <optional>
 #include <span>
@@ -10,6 +10,7 @@
 #include "platform/base/types.h"
 #include "platform/resources/dialog_font.h"
 #include "platform/resources/dialog_item.h"
+#include "platform/resources/dialog_placement.h"
 #include "platform/resources/name_or_id.h"
 
 struct DialogTemplate {
@@ -17,10 +18,7 @@ struct DialogTemplate {
   DWORD helpId = 0;       // DIALOGEX only
   DWORD style = 0;
   DWORD exStyle = 0;
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  std::int16_t cx = 0;
-  std::int16_t cy = 0;
+  DialogPlacement placement;
   NameOrId menu;         // none: empty name
   NameOrId windowClass;  // none (the dialog class): empty name
   std::u16string title;

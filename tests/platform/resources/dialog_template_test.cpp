@@ -16,7 +16,7 @@ struct ExpectedItem {
   std::u16string className;
   NameOrId title;
   DWORD style;
-  std::int16_t x, y, cx, cy;
+  DialogPlacement placement;
 };
 
 void expectItems(const DialogTemplate& dialog, const std::vector<ExpectedItem>& expected) {
@@ -28,10 +28,7 @@ void expectItems(const DialogTemplate& dialog, const std::vector<ExpectedItem>& 
     EXPECT_EQ(item.className, expected[index].className);
     EXPECT_EQ(item.title, expected[index].title);
     EXPECT_EQ(item.style, expected[index].style);
-    EXPECT_EQ(item.x, expected[index].x);
-    EXPECT_EQ(item.y, expected[index].y);
-    EXPECT_EQ(item.cx, expected[index].cx);
-    EXPECT_EQ(item.cy, expected[index].cy);
+    EXPECT_EQ(item.placement, expected[index].placement);
     EXPECT_TRUE(item.creationData.empty());
   }
 }
@@ -46,10 +43,7 @@ TEST(DialogTemplateTest, ParsesAClassicDialog) {
   // The FONT statement adds DS_SETFONT; the control statements add their default styles.
   EXPECT_EQ(dialog->style, DWORD{STYLE_POPUP | STYLE_CAPTION | STYLE_CENTER | STYLE_SETFONT});
   EXPECT_EQ(dialog->exStyle, 0u);
-  EXPECT_EQ(dialog->x, 1);
-  EXPECT_EQ(dialog->y, 2);
-  EXPECT_EQ(dialog->cx, 143);
-  EXPECT_EQ(dialog->cy, 85);
+  EXPECT_EQ(dialog->placement, (DialogPlacement{1, 2, 143, 85}));
   EXPECT_EQ(dialog->menu, text(u""));
   EXPECT_EQ(dialog->windowClass, text(u""));
   EXPECT_EQ(dialog->title, u"Tervalo list");
@@ -59,16 +53,15 @@ TEST(DialogTemplateTest, ParsesAClassicDialog) {
   EXPECT_FALSE(dialog->font->italic);
   EXPECT_EQ(dialog->font->faceName, u"MS Shell Dlg");
   expectItems(*dialog, {
-      {1002, u"BUTTON", text(u"Add"), kChildVisible | STYLE_TABSTOP, 111, 7, 25, 14},
-      {1000, u"LISTBOX", text(u""), kChildVisible | STYLE_LIST_NOTIFY | STYLE_LIST_SORTED | STYLE_BORDER | STYLE_VSCROLL,
-       7, 7, 97, 71},
-      {1010, u"EDIT", text(u""), kChildVisible | STYLE_BORDER | STYLE_TABSTOP, 7, 7, 102, 14},
-      {1017, u"COMBOBOX", text(u""), kChildVisible | STYLE_COMBO_DROPDOWNLIST, 11, 5, 102, 54},
-      {1011, u"SCROLLBAR", text(u""), kChildVisible, 0, 80, 143, 5},
-      {1018, u"STATIC", text(u"Version 1.0.1"), kChildVisible | STYLE_GROUP, 73, 14, 46, 8},
+      {1002, u"BUTTON", text(u"Add"), kChildVisible | STYLE_TABSTOP, {111, 7, 25, 14}},
+      {1000, u"LISTBOX", text(u""), kChildVisible | STYLE_LIST_NOTIFY | STYLE_LIST_SORTED | STYLE_BORDER | STYLE_VSCROLL, {7, 7, 97, 71}},
+      {1010, u"EDIT", text(u""), kChildVisible | STYLE_BORDER | STYLE_TABSTOP, {7, 7, 102, 14}},
+      {1017, u"COMBOBOX", text(u""), kChildVisible | STYLE_COMBO_DROPDOWNLIST, {11, 5, 102, 54}},
+      {1011, u"SCROLLBAR", text(u""), kChildVisible, {0, 80, 143, 5}},
+      {1018, u"STATIC", text(u"Version 1.0.1"), kChildVisible | STYLE_GROUP, {73, 14, 46, 8}},
       // A class given by name stays as written.
-      {0xFFFF, u"Static", number(IDB_TEST), kChildVisible | STYLE_BITMAP_STATIC, 3, 2, 40, 165},
-      {1019, u"TervaloPanel", text(u"Own"), kChildVisible, -4, -5, 6, 7},
+      {0xFFFF, u"Static", number(IDB_TEST), kChildVisible | STYLE_BITMAP_STATIC, {3, 2, 40, 165}},
+      {1019, u"TervaloPanel", text(u"Own"), kChildVisible, {-4, -5, 6, 7}},
   });
 }
 
@@ -79,8 +72,7 @@ TEST(DialogTemplateTest, ParsesAnExtendedDialog) {
   EXPECT_EQ(dialog->helpId, 0u);
   EXPECT_EQ(dialog->style, DWORD{STYLE_CHILD | STYLE_CAPTION | STYLE_SETFONT});
   EXPECT_EQ(dialog->exStyle, DWORD{EXSTYLE_CAPTIONOKBTN | EXSTYLE_STATICEDGE});
-  EXPECT_EQ(dialog->cx, 133);
-  EXPECT_EQ(dialog->cy, 178);
+  EXPECT_EQ(dialog->placement, (DialogPlacement{0, 0, 133, 178}));
   EXPECT_EQ(dialog->title, u"About Tervalo");
   ASSERT_TRUE(dialog->font);
   EXPECT_EQ(dialog->font->pointSize, 8);
@@ -89,8 +81,8 @@ TEST(DialogTemplateTest, ParsesAnExtendedDialog) {
   EXPECT_EQ(dialog->font->charset, 0);
   EXPECT_EQ(dialog->font->faceName, u"MS Shell Dlg");
   expectItems(*dialog, {
-      {202, u"Static", text(u"Tervalo "), kChildVisible, 73, 4, 53, 8},
-      {70000, u"Static", number(164), kChildVisible | STYLE_BITMAP_STATIC, 47, 8, 21, 20},
+      {202, u"Static", text(u"Tervalo "), kChildVisible, {73, 4, 53, 8}},
+      {70000, u"Static", number(164), kChildVisible | STYLE_BITMAP_STATIC, {47, 8, 21, 20}},
   });
   EXPECT_EQ(dialog->items[0].exStyle, DWORD{EXSTYLE_STATICEDGE});
   EXPECT_EQ(dialog->items[0].helpId, 77u);
