@@ -6,7 +6,7 @@
 # defines <target>, once per program. The script is preprocessed by clang with
 # its own folder on the include path and RC_INVOKED defined; it is compiled
 # again when it, a header it includes, or a file it names (icons, bitmaps)
-# changes.
+# changes. Scripts are read as UTF-8.
 
 find_program(TERVALO_LLVM_RC NAMES llvm-rc llvm-rc-14 REQUIRED)
 find_program(TERVALO_RC_PREPROCESSOR NAMES clang clang-14 REQUIRED)
@@ -19,7 +19,7 @@ function(tervalo_add_resources target script)
     OUTPUT "${base}.res" "${base}.cpp"
     COMMAND "${TERVALO_RC_PREPROCESSOR}" -E -xc -DRC_INVOKED "-I${scriptDir}"
             -MD -MF "${base}.includes.d" -MT "${base}.res" -o "${base}.rcpp" "${script}"
-    COMMAND "${TERVALO_LLVM_RC}" /no-preprocess /I "${scriptDir}" /FO "${base}.res" "${base}.rcpp"
+    COMMAND "${TERVALO_LLVM_RC}" /no-preprocess /C 65001 /I "${scriptDir}" /FO "${base}.res" "${base}.rcpp"
     COMMAND "${CMAKE_COMMAND}" "-DRES=${base}.res" "-DPREPROCESSED=${base}.rcpp" "-DSCRIPT_DIR=${scriptDir}"
             "-DINCLUDES_DEPFILE=${base}.includes.d" "-DDEPFILE=${base}.d" "-DSOURCE=${base}.cpp"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_resources.cmake"

@@ -4,7 +4,7 @@
 
 #include "platform/resources/accelerators.h"
 #include "platform/resources/embedded_resources.h"
-#include "test_resource_ids.h"
+#include "tests/platform/resources/test_resource_ids.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/resource_types.h"
-#include "test_resource_ids.h"
+#include "tests/platform/resources/test_resource_ids.h"
 #include "tests/platform/resources/resource_test_support.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/resources/resource_module.h"
 #include "platform/resources/resource_types.h"
 #include "platform/resources/string_table.h"
-#include "test_resource_ids.h"
+#include "tests/platform/resources/test_resource_ids.h"
 #include "tests/platform/resources/resource_test_support.h"
 
 namespace {

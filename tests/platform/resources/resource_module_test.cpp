@@ -7,7 +7,7 @@
 #include "platform/resources/resource_module.h"
 #include "platform/resources/resource_types.h"
 #include "platform/resources/string_table.h"
-#include "test_resource_ids.h"
+#include "tests/platform/resources/test_resource_ids.h"
 #include "tests/platform/resources/resource_test_support.h"
 
 namespace {
@@ -98,11 +98,11 @@ TEST_P(LoadStringTest, CopiesTheWholeStringWhenItFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StringTable, LoadStringTest,
-                         testing::Values(StringCase{1, u"Tervalo"}, StringCase{15, u"Last of the first block"},
+                         testing::Values(StringCase{1, u"Tervalo"}, StringCase{2, u"Zażółć"}, StringCase{15, u"Last of the first block"},
                                          StringCase{16, u"First of the second block"}, StringCase{103, u"Minimize"},
                                          StringCase{104, u"Options"},
                                          // missing: in a present block, in a missing block, past every block
-                                         StringCase{2, u""}, StringCase{17, u""}, StringCase{0x10000 * 16, u""}),
+                                         StringCase{3, u""}, StringCase{17, u""}, StringCase{0x10000 * 16, u""}),
                          [](const testing::TestParamInfo<StringCase>& info) { return "id" + std::to_string(info.param.id); });
 
 TEST(LoadStringLimitsTest, CutsToTheBufferAndTerminates) {
