@@ -4,7 +4,8 @@
 # <target>, which then defines loadEmbeddedResources()
 # (platform/resources/embedded_resources.h). Call it in the directory that
 # defines <target>, once per program. The script is preprocessed by clang with
-# its own folder on the include path and RC_INVOKED defined; it is compiled
+# RC_INVOKED defined; it includes headers from its own folder or, like the C++
+# sources, by their path from the project's root. It is compiled
 # again when it, a header it includes, or a file it names (icons, bitmaps)
 # changes. Scripts are read as UTF-8.
 
@@ -17,7 +18,7 @@ function(tervalo_add_resources target script)
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources")
   add_custom_command(
     OUTPUT "${base}.res" "${base}.cpp"
-    COMMAND "${TERVALO_RC_PREPROCESSOR}" -E -xc -DRC_INVOKED "-I${scriptDir}"
+    COMMAND "${TERVALO_RC_PREPROCESSOR}" -E -xc -DRC_INVOKED "-I${scriptDir}" "-I${PROJECT_SOURCE_DIR}"
             -MD -MF "${base}.includes.d" -MT "${base}.res" -o "${base}.rcpp" "${script}"
     COMMAND "${TERVALO_LLVM_RC}" /no-preprocess /C 65001 /I "${scriptDir}" /FO "${base}.res" "${base}.rcpp"
     COMMAND "${CMAKE_COMMAND}" "-DRES=${base}.res" "-DPREPROCESSED=${base}.rcpp" "-DSCRIPT_DIR=${scriptDir}"
