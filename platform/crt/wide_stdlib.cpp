@@ -30,18 +30,18 @@ std::size_t wcstombs(char* destination, const char16_t* source, std::size_t size
   }
 }
 
-LONG _wtol(const char16_t* text) {
+std::int32_t _wtol(const char16_t* text) {
   while (isSpace(*text)) ++text;
   bool negative = *text == u'-';
   if (*text == u'-' || *text == u'+') ++text;
-  constexpr std::int64_t limit = std::int64_t{std::numeric_limits<LONG>::max()} + 1;
+  constexpr std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
   std::int64_t magnitude = 0;
   for (; *text >= u'0' && *text <= u'9'; ++text) {
     magnitude = std::min(magnitude * 10 + (*text - u'0'), limit);
   }
   std::int64_t value = negative ? -magnitude : magnitude;
-  return static_cast<LONG>(std::clamp<std::int64_t>(value, std::numeric_limits<LONG>::min(),
-                                                    std::numeric_limits<LONG>::max()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::max()));
 }
 
 char16_t* _itow(int value, char16_t* buffer, int radix) {

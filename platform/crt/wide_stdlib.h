@@ -2,7 +2,7 @@
 // The run time's conversions that the list files use. The multibyte form is UTF-8,
 // whatever the process locale.
 
-#include "platform/base/types.h"
+#include <cstdint>
 
 #include <cstddef>
 
@@ -17,7 +17,7 @@ std::size_t wcstombs(char* destination, const char16_t* source, std::size_t size
 // The leading decimal integer of `text`: white space skipped, an optional sign, then
 // digits up to the first other character; 0 when there are none. A value beyond
 // the 32-bit range gives the nearest end of it.
-LONG _wtol(const char16_t* text);
+std::int32_t _wtol(const char16_t* text);
 
 // Writes `value` in `radix` (2 to 36) into `buffer`, NUL-terminated, and returns
 // `buffer`; a minus sign only in radix 10, other radixes show the value's 32 bits.

@@ -33,7 +33,7 @@ TEST(Wcstombs, StopsBeforeACharacterThatDoesNotFit) {
 TEST(Wtol, ReadsTheLeadingInteger) {
   struct Case {
     std::u16string text;
-    LONG value;
+    std::int32_t value;
   };
   const Case cases[] = {
       {u"2500", 2500},  {u"0", 0},          {u"", 0},           {u"abc", 0},
