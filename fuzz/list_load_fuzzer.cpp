@@ -4,6 +4,7 @@
 #include "lists/number_list.h"
 #include "platform/crt/data_folder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

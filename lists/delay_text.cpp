@@ -16,6 +16,6 @@ constexpr std::int32_t mostNegativeDelay = -9999999;
 
 std::u16string delayText(std::int32_t delayMs) {
   std::int32_t stored = delayMs == 0 ? 1 : std::clamp(delayMs, mostNegativeDelay, longestDelay);
-  char16_t digits[12];
+  char16_t digits[33];
   return crt::_itow(stored, digits, 10);
 }

@@ -9,7 +9,7 @@ constexpr std::u16string_view prefixes[] = {u"+48", u"32"};
 }  // namespace
 
 NumberList::NumberList(const std::u16string& pathPrefix, ContactDirectory* contacts, const std::u16string& title)
-    : delayMs(1000), pathPrefix(pathPrefix), title(title), contacts(contacts) {
+    : delayMs(defaultDelayMs), pathPrefix(pathPrefix), title(title), contacts(contacts) {
   load();
 }
 

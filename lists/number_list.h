@@ -12,6 +12,9 @@ class ContactDirectory;
 // from its path prefix: loaded when built, saved when destroyed.
 class NumberList {
 public:
+  // The delay while no delay file says otherwise.
+  static constexpr std::int32_t defaultDelayMs = 1000;
+
   NumberList(const std::u16string& pathPrefix, ContactDirectory* contacts, const std::u16string& title);
   ~NumberList();
   NumberList(const NumberList&) = delete;

@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::int32_t defaultDelayMs = 1000;
-
-}  // namespace
-
 void NumberList::load() {
   crt::FILE* data = openListFile(pathPrefix + dataFileSuffix, "a+");
   entries.removeAll();
