@@ -3,6 +3,7 @@
 // which every entry is the one find reports for its own text.
 #include "lists/number_list.h"
 #include "platform/crt/data_folder.h"
+#include "platform/crt/failing_file_system.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,10 +15,19 @@
 
 namespace {
 
+// The machine's file system without syncing to the disk, which would take most of
+// the time of a run and proves nothing here.
+class UnsyncedFileSystem : public crt::FailingFileSystem {
+public:
+  bool sync(int) override { return true; }
+};
+
 std::string scratchFolder() {
   static const std::string folder = [] {
     std::string pattern = (std::filesystem::temp_directory_path() / "tervalo-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) __builtin_trap();
+    static UnsyncedFileSystem files;
+    crt::installFileSystem(&files);
     crt::setDataFolder(pattern);
     crt::prepareDataFolder();
     return pattern;
