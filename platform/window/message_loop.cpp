@@ -26,11 +26,17 @@ std::optional<MSG> retrieve(const MessageFilter& filter, bool remove) {
   return std::nullopt;
 }
 
+// A filter naming a window that does not exist would never match again.
+bool filtersOnAMissingWindow(HWND window) {
+  return window && window != reinterpret_cast<HWND>(-1) && !findWindow(window);
+}
+
 }  // namespace
 
 BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
   MessageQueue& queue = windowSystem().queue;
   MessageFilter filter{window, first, last};
+  if (!message || filtersOnAMissingWindow(window)) return -1;
   for (;;) {
     unsigned seen = queue.generation();
     if (auto taken = retrieve(filter, true)) {
@@ -42,6 +48,7 @@ BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
 }
 
 BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options) {
+  if (!message || filtersOnAMissingWindow(window)) return FALSE;
   auto taken = retrieve(MessageFilter{window, first, last}, options & PM_REMOVE);
   if (!taken) return FALSE;
   *message = *taken;

@@ -73,7 +73,8 @@ void PostQuitMessage(int exitCode);
 // invalid visible window, then WM_TIMER for a due timer. A window filter
 // matches that window only (WM_QUIT passes any window filter); a filter of
 // (HWND)-1 matches thread messages only. first = last = 0 matches every message.
-// GetMessageW blocks until something matches; it returns 0 for WM_QUIT.
+// GetMessageW blocks until something matches; it returns 0 for WM_QUIT and
+// -1 when the window filter names a window that does not exist.
 BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last);
 BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options);
 BOOL TranslateMessage(const MSG* message);

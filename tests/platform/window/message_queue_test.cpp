@@ -133,3 +133,10 @@ TEST_F(MessageQueueTest, TranslateTurnsAKeyWithACharacterIntoWmChar) {
   EXPECT_EQ(message.wParam, WPARAM{u'7'});
   EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) << "a soft key gives no character";
 }
+
+TEST_F(MessageQueueTest, FilteringOnADestroyedWindowFailsInsteadOfBlocking) {
+  DestroyWindow(window);
+  MSG message;
+  EXPECT_EQ(GetMessageW(&message, window, 0, 0), -1);
+  EXPECT_FALSE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
+}
