@@ -1,6 +1,7 @@
 #pragma once
 // The window system as the program sees it: include this one header.
 
+#include "platform/window/capture.h"
 #include "platform/window/messages.h"
 #include "platform/window/metrics.h"
 #include "platform/window/painting.h"

@@ -1,4 +1,5 @@
 #include "platform/base/clock.h"
+#include "platform/window/input_routing.h"
 #include "platform/window/invalidation.h"
 #include "platform/window/key_characters.h"
 #include "platform/window/messages.h"
@@ -12,11 +13,32 @@ MSG generated(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD now
   return MSG{window, message, wParam, lParam, now, POINT{}};
 }
 
-// Posted messages, then the quit request, then paint, then timers, as on the phone.
+// Raw events are routed in order when taken; one that no window takes is
+// dropped, and one the filter does not match holds back those behind it.
+std::optional<MSG> retrieveInput(const MessageFilter& filter, bool remove) {
+  MessageQueue& queue = windowSystem().queue;
+  while (auto event = queue.firstInput()) {
+    auto routed = routeInput(*event);
+    if (!routed) {
+      queue.dropFirstInput();
+      continue;
+    }
+    if (!filter.matches(routed->hwnd, routed->message)) return std::nullopt;
+    if (remove) {
+      queue.dropFirstInput();
+      takeInput(*event, *routed);
+    }
+    return routed;
+  }
+  return std::nullopt;
+}
+
+// Posted messages, then input, then the quit request, then paint, then timers, as on the phone.
 std::optional<MSG> retrieve(const MessageFilter& filter, bool remove) {
   WindowSystem& system = windowSystem();
   DWORD now = timeGetTime();
   if (auto posted = system.queue.takePosted(filter, remove)) return posted;
+  if (auto input = retrieveInput(filter, remove)) return input;
   if (filter.matchesMessage(WM_QUIT))
     if (auto exitCode = system.queue.takeQuit(remove))
       return generated(nullptr, WM_QUIT, static_cast<WPARAM>(*exitCode), 0, now);
@@ -57,7 +79,11 @@ BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options
 
 BOOL TranslateMessage(const MSG* message) {
   if (!message || message->message != WM_KEYDOWN) return FALSE;
-  if (WCHAR character = characterOfKey(static_cast<UINT>(message->wParam)))
+  const auto& keysDown = windowSystem().keysDown;
+  auto key = static_cast<UINT>(message->wParam);
+  auto held = keysDown.find(key);
+  // A key from the device types what the device said; a posted one what the keypad would.
+  if (WCHAR character = held != keysDown.end() ? held->second : characterOfKey(key))
     PostMessageW(message->hwnd, WM_CHAR, character, message->lParam);
   return TRUE;
 }

@@ -13,6 +13,26 @@ void MessageQueue::post(const MSG& message) {
   changed_.notify_all();
 }
 
+void MessageQueue::postInput(const InputEvent& event) {
+  {
+    std::lock_guard lock(mutex_);
+    input_.push_back(event);
+    ++generation_;
+  }
+  changed_.notify_all();
+}
+
+std::optional<InputEvent> MessageQueue::firstInput() {
+  std::lock_guard lock(mutex_);
+  if (input_.empty()) return std::nullopt;
+  return input_.front();
+}
+
+void MessageQueue::dropFirstInput() {
+  std::lock_guard lock(mutex_);
+  if (!input_.empty()) input_.pop_front();
+}
+
 void MessageQueue::postQuit(int exitCode) {
   {
     std::lock_guard lock(mutex_);
@@ -60,6 +80,7 @@ void MessageQueue::waitForChange(unsigned seen, std::optional<DWORD> timeoutMs) 
 void MessageQueue::clear() {
   std::lock_guard lock(mutex_);
   posted_.clear();
+  input_.clear();
   quitCode_.reset();
   ++generation_;
 }

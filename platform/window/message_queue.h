@@ -1,7 +1,8 @@
 #pragma once
-// The posted messages and the quit request of the program's thread. Posting is
-// safe from any thread and wakes a waiting GetMessageW.
+// The posted messages, the raw input and the quit request of the program's
+// thread. Posting is safe from any thread and wakes a waiting GetMessageW.
 
+#include "platform/window/input_event.h"
 #include "platform/window/message_filter.h"
 #include "platform/window/msg.h"
 
@@ -17,6 +18,10 @@ public:
   // The first posted message the filter matches; removed when `remove`.
   std::optional<MSG> takePosted(const MessageFilter& filter, bool remove);
   std::optional<int> takeQuit(bool remove);
+  void postInput(const InputEvent& event);
+  // The oldest raw event; only the program's thread takes events out.
+  std::optional<InputEvent> firstInput();
+  void dropFirstInput();
   // Forgets the messages posted to a window that is going away.
   void dropFor(HWND window);
 
@@ -31,6 +36,7 @@ private:
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<MSG> posted_;
+  std::deque<InputEvent> input_;
   std::optional<int> quitCode_;
   unsigned generation_ = 0;
 };

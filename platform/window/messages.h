@@ -69,7 +69,7 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 
-// Order of retrieval: posted messages, then WM_QUIT, then WM_PAINT for an
+// Order of retrieval: posted messages, then input (see input.h), then WM_QUIT, then WM_PAINT for an
 // invalid visible window, then WM_TIMER for a due timer. A window filter
 // matches that window only (WM_QUIT passes any window filter); a filter of
 // (HWND)-1 matches thread messages only. first = last = 0 matches every message.

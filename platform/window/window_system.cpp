@@ -17,5 +17,8 @@ void resetWindowSystem() {
   system.timers.clear();
   system.focus = nullptr;
   system.foreground = nullptr;
+  system.capture = nullptr;
+  system.cursor = POINT{};
+  system.keysDown.clear();
   setScreenSize(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT);
 }

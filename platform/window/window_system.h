@@ -8,6 +8,7 @@
 #include "platform/window/window_table.h"
 
 #include <atomic>
+#include <map>
 
 struct WindowSystem {
   WindowTable windows;
@@ -16,6 +17,9 @@ struct WindowSystem {
   TimerList timers;
   HWND focus = nullptr;
   HWND foreground = nullptr;
+  HWND capture = nullptr;
+  POINT cursor{};                      // where the pointer last was, on the screen
+  std::map<UINT, WCHAR> keysDown;      // virtual key -> the character it types
   std::atomic<int> screenWidth{DEFAULT_SCREEN_WIDTH};
   std::atomic<int> screenHeight{DEFAULT_SCREEN_HEIGHT};
 };
