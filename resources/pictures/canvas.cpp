@@ -9,13 +9,23 @@ Canvas makeCanvas(int width, int height) {
   return Canvas{width, height, std::vector<Rgb>(size), std::vector<bool>(size, false)};
 }
 
+namespace {
+
+std::size_t pixelAt(const Canvas& canvas, int x, int y) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width) + static_cast<std::size_t>(x);
+}
+
+void paintPixel(Canvas& canvas, int x, int y, Rgb colour) {
+  canvas.pixels[pixelAt(canvas, x, y)] = colour;
+  canvas.painted[pixelAt(canvas, x, y)] = true;
+}
+
+}  // namespace
+
 void paint(Canvas& canvas, const Shape& shape, Rgb colour) {
   for (int y = 0; y < canvas.height; ++y) {
     for (int x = 0; x < canvas.width; ++x) {
-      if (!shape(x + 0.5, y + 0.5)) continue;
-      const auto index = static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas.width) + static_cast<std::size_t>(x);
-      canvas.pixels[index] = colour;
-      canvas.painted[index] = true;
+      if (shape(x + 0.5, y + 0.5)) paintPixel(canvas, x, y, colour);
     }
   }
 }
@@ -27,7 +37,7 @@ void paintVerticalGradient(Canvas& canvas, Rgb top, Rgb bottom) {
       return static_cast<std::uint8_t>(std::lround(from + (to - from) * share));
     };
     const Rgb colour{mix(top.red, bottom.red), mix(top.green, bottom.green), mix(top.blue, bottom.blue)};
-    paint(canvas, [y](double, double py) { return static_cast<int>(py) == y; }, colour);
+    for (int x = 0; x < canvas.width; ++x) paintPixel(canvas, x, y, colour);
   }
 }
 
@@ -40,14 +50,16 @@ Shape bar(double ax, double ay, double bx, double by, double halfWidth) {
     const double dx = bx - ax;
     const double dy = by - ay;
     const double lengthSquared = dx * dx + dy * dy;
-    const double along = lengthSquared > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / lengthSquared, 0.0, 1.0) : 0.0;
+    const double projection = lengthSquared > 0 ? ((x - ax) * dx + (y - ay) * dy) / lengthSquared : 0.0;
+    const double along = std::clamp(projection, 0.0, 1.0);
     return std::hypot(x - (ax + along * dx), y - (ay + along * dy)) <= halfWidth;
   };
 }
 
 Shape lowerLeftArc(double centreX, double centreY, double radius, double halfWidth) {
   return [=](double x, double y) {
-    return x <= centreX && y >= centreY && std::abs(std::hypot(x - centreX, y - centreY) - radius) <= halfWidth;
+    const double fromRing = std::abs(std::hypot(x - centreX, y - centreY) - radius);
+    return x <= centreX && y >= centreY && fromRing <= halfWidth;
   };
 }
 

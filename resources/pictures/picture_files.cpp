@@ -114,7 +114,8 @@ bool writeIcon(const std::string& path, const Canvas& canvas) {
   for (int y = canvas.height - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(maskRow, 0);
     for (int x = 0; x < canvas.width; ++x) {
-      if (!canvas.painted[pixelIndex(canvas, x, y)]) row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      const bool transparent = !canvas.painted[pixelIndex(canvas, x, y)];
+      if (transparent) row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
     }
     out.bytes.insert(out.bytes.end(), row.begin(), row.end());
   }
