@@ -3,6 +3,7 @@
 #include "platform/window/activation.h"
 #include "platform/window/capture.h"
 #include "platform/window/messages.h"
+#include "platform/window/placement.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_system.h"
 #include "platform/window/window_tree.h"
@@ -19,8 +20,7 @@ std::optional<MSG> routePointer(const InputEvent& event) {
   Window* window = findWindow(target);
   if (!window || (window->style & WS_DISABLED)) return std::nullopt;
   POINT origin = screenOrigin(*window);
-  auto client = [](LONG value) { return static_cast<WORD>(value & 0xFFFF); };
-  LPARAM position = MAKELPARAM(client(event.position.x - origin.x), client(event.position.y - origin.y));
+  LPARAM position = packPoint(event.position.x - origin.x, event.position.y - origin.y);
   bool down = event.kind == InputEvent::Kind::PointerDown;
   return MSG{target, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, position, event.time, event.position};
 }

@@ -2,6 +2,7 @@
 #include "platform/window/invalidation.h"
 #include "platform/window/messages.h"
 #include "platform/window/metrics.h"
+#include "platform/window/placement.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
@@ -71,11 +72,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
   }
   Window* created = findWindow(window);
   if (!created) return nullptr;
-  auto low16 = [](LONG value) { return static_cast<WORD>(value & 0xFFFF); };
-  SendMessageW(window, WM_SIZE, SIZE_RESTORED,
-               MAKELPARAM(low16(created->rect.right - created->rect.left), low16(created->rect.bottom - created->rect.top)));
-  if (findWindow(window))
-    SendMessageW(window, WM_MOVE, 0, MAKELPARAM(low16(created->rect.left), low16(created->rect.top)));
+  sendSize(window, created->rect);
+  if (findWindow(window)) sendMove(window, created->rect);
   if ((style & WS_VISIBLE) && findWindow(window)) ShowWindow(window, SW_SHOW);
   return findWindow(window) ? window : nullptr;
 }

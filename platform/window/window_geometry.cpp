@@ -3,6 +3,7 @@
 #include "platform/window/messages.h"
 #include "platform/window/placement.h"
 #include "platform/window/styles.h"
+#include "platform/window/visibility.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
 #include "platform/window/window_tree.h"
@@ -22,8 +23,6 @@ bool redrawsOnResize(const Window& window, const RECT& from, const RECT& to) {
   return ((style & CS_HREDRAW) && width(from) != width(to)) || ((style & CS_VREDRAW) && height(from) != height(to));
 }
 
-WORD low16(LONG value) { return static_cast<WORD>(value & 0xFFFF); }
-
 void applyZOrder(const Window& window, HWND insertAfter) {
   if (insertAfter == HWND_BOTTOM)
     sendToBottom(window);
@@ -40,9 +39,17 @@ void place(Window& window, RECT rect, bool repaint) {
   bool resized = width(old) != width(rect) || height(old) != height(rect);
   bool moved = old.left != rect.left || old.top != rect.top;
   if (repaint || redrawsOnResize(window, old, rect)) invalidate(window, nullptr, true);
-  if (resized) SendMessageW(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(low16(width(rect)), low16(height(rect))));
-  if (moved && findWindow(handle)) SendMessageW(handle, WM_MOVE, 0, MAKELPARAM(low16(rect.left), low16(rect.top)));
+  if (resized) sendSize(handle, rect);
+  if (moved && findWindow(handle)) sendMove(handle, rect);
 }
+
+void sendSize(HWND window, const RECT& rect) {
+  SendMessageW(window, WM_SIZE, SIZE_RESTORED, packPoint(width(rect), height(rect)));
+}
+
+void sendMove(HWND window, const RECT& rect) { SendMessageW(window, WM_MOVE, 0, packPoint(rect.left, rect.top)); }
+
+LPARAM packPoint(LONG x, LONG y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 BOOL GetWindowRect(HWND window, RECT* rect) {
   Window* record = findWindow(window);
@@ -73,14 +80,8 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int w, int h, UIN
   if (!(flags & SWP_NOMOVE)) rect = rectOf(x, y, width(rect), height(rect));
   if (!(flags & SWP_NOSIZE)) rect = rectOf(rect.left, rect.top, w, h);
   if (!(flags & SWP_NOZORDER)) applyZOrder(*record, insertAfter);
-  if (flags & SWP_SHOWWINDOW) {
-    if (!(record->style & WS_VISIBLE)) invalidate(*record, nullptr, true);
-    record->style |= WS_VISIBLE;
-  }
-  if (flags & SWP_HIDEWINDOW) {
-    record->style &= ~WS_VISIBLE;
-    activateAnotherThan(window);
-  }
+  if ((flags & SWP_SHOWWINDOW) && !(record->style & WS_VISIBLE)) markShown(*record);
+  if ((flags & SWP_HIDEWINDOW) && (record->style & WS_VISIBLE)) markHidden(*record);
   bool changed = rect.left != record->rect.left || rect.top != record->rect.top || rect.right != record->rect.right ||
                  rect.bottom != record->rect.bottom;
   place(*record, rect, changed && !(flags & SWP_NOREDRAW));

@@ -43,6 +43,10 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value) {
   switch (index) {
     case GWLP_WNDPROC: record->procedure = reinterpret_cast<WNDPROC>(value); return previous;
     case GWLP_HINSTANCE: record->instance = reinterpret_cast<HINSTANCE>(value); return previous;
+    case GWLP_HWNDPARENT:
+      // Sets the owner of a top-level window; a child keeps its parent.
+      if (!record->parent) record->owner = reinterpret_cast<HWND>(value);
+      return previous;
     case GWL_STYLE: record->style = static_cast<DWORD>(value); return previous;
     case GWL_EXSTYLE: record->exStyle = static_cast<DWORD>(value); return previous;
     default: break;

@@ -14,7 +14,8 @@ using ATOM = WORD;
 
 inline LPCWSTR MAKEINTATOM(ATOM atom) { return reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(atom)); }
 
-// 0 for a class name that is already registered (names compare without case).
+// 0 for a class name that is already registered (names compare without case;
+// one set of names for the whole process, whatever the instance).
 ATOM RegisterClassW(const WNDCLASSW* windowClass);
 // FALSE while windows of the class exist.
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance);

@@ -2,6 +2,7 @@
 #include "platform/window/invalidation.h"
 #include "platform/window/messages.h"
 #include "platform/window/styles.h"
+#include "platform/window/visibility.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
 #include "platform/window/window_tree.h"
@@ -44,23 +45,31 @@ BOOL ShowWindow(HWND window, int command) {
   if (request.visible != wasVisible) {
     SendMessageW(window, WM_SHOWWINDOW, request.visible ? TRUE : FALSE, 0);
     if (!(record = findWindow(window))) return wasVisible ? TRUE : FALSE;
-    if (request.visible) {
-      record->style |= WS_VISIBLE;
-      invalidate(*record, nullptr, true);
-    } else {
-      record->style &= ~WS_VISIBLE;
-      if (isWithin(window, windowSystem().focus)) SetFocus(nullptr);
-    }
+    if (request.visible)
+      markShown(*record);
+    else
+      markHidden(*record);
   }
   bool topLevel = !(record->style & WS_CHILD);
   if (request.minimize && topLevel) {
     record->minimized = true;
     sendToBottom(*record);
+    activateAnotherThan(window);
   }
   if (request.restore) record->minimized = false;
-  if (topLevel && (!request.visible || request.minimize)) activateAnotherThan(window);
   if (topLevel && request.activate) activate(window);
   return wasVisible ? TRUE : FALSE;
+}
+
+void markShown(Window& window) {
+  window.style |= WS_VISIBLE;
+  invalidate(window, nullptr, true);
+}
+
+void markHidden(Window& window) {
+  window.style &= ~WS_VISIBLE;
+  if (isWithin(window.handle, windowSystem().focus)) SetFocus(nullptr);
+  if (!(window.style & WS_CHILD)) activateAnotherThan(window.handle);
 }
 
 BOOL IsWindowVisible(HWND window) {

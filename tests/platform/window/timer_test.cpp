@@ -126,3 +126,13 @@ TEST_F(TimerTest, TimersOfADestroyedWindowGoWithIt) {
   EXPECT_FALSE(KillTimer(window, 1));
   EXPECT_EQ(SetTimer(window, 1, 100, nullptr), 0u);
 }
+
+TEST_F(TimerTest, OnTheRealClockGetMessageSleepsUntilTheTimerIsDue) {
+  installClock(nullptr);
+  DWORD start = timeGetTime();
+  SetTimer(window, 1, USER_TIMER_MINIMUM, nullptr);
+  MSG message;
+  ASSERT_TRUE(GetMessageW(&message, nullptr, 0, 0));
+  EXPECT_EQ(message.message, WM_TIMER);
+  EXPECT_GE(timeGetTime() - start, USER_TIMER_MINIMUM);
+}

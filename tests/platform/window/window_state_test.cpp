@@ -175,6 +175,7 @@ LRESULT countingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 TEST_F(WindowTest, WindowLongsHoldUserDataProcedureStyleAndExtraBytes) {
+  subclassCalls = 0;
   HWND window = createWindow(u"Main");
   EXPECT_EQ(SetWindowLongPtrW(window, GWLP_USERDATA, 1234), 0);
   EXPECT_EQ(GetWindowLongPtrW(window, GWLP_USERDATA), 1234);
