@@ -8,4 +8,6 @@ struct ContactRecord {
   std::u16string business;
   std::u16string home;
   std::u16string fileAs;
+
+  friend bool operator==(const ContactRecord&, const ContactRecord&) = default;
 };

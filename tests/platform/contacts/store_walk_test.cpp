@@ -1,6 +1,7 @@
 #include "platform/contacts/com_results.h"
 #include "platform/contacts/guids.h"
 #include "platform/contacts/store_probe.h"
+#include "tests/platform/contacts/contact_record_printer.h"
 #include "tests/platform/contacts/opened_store.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,6 @@ ContactRecord readContact(IContact* contact) {
   return {take(mobile), take(business), take(home), take(fileAs)};
 }
 
-bool operator==(const ContactRecord& a, const ContactRecord& b) {
-  return a.mobile == b.mobile && a.business == b.business && a.home == b.home && a.fileAs == b.fileAs;
-}
-
 }  // namespace
 
 TEST(StoreWalk, YieldsTheSourcesContactsInOrderCountedFromOne) {
@@ -38,7 +35,7 @@ TEST(StoreWalk, YieldsTheSourcesContactsInOrderCountedFromOne) {
     for (int i = 1; i <= count; ++i) {
       IContact* contact = nullptr;
       ASSERT_EQ(items->Item(i, &contact), S_OK);
-      EXPECT_TRUE(readContact(contact) == twoContacts[static_cast<std::size_t>(i) - 1]) << "contact " << i;
+      EXPECT_EQ(readContact(contact), twoContacts[static_cast<std::size_t>(i) - 1]) << "contact " << i;
       contact->Release();
     }
     items->Release();
@@ -105,7 +102,7 @@ TEST(StoreWalk, ObjectsLiveUntilTheirLastRelease) {
   EXPECT_EQ(liveStoreObjects(), 2);  // the application and the contact
   EXPECT_EQ(contact->AddRef(), 2u);
   EXPECT_EQ(contact->Release(), 1u);
-  EXPECT_TRUE(readContact(contact) == twoContacts[0]);
+  EXPECT_EQ(readContact(contact), twoContacts[0]);
   contact->Release();
   EXPECT_EQ(liveStoreObjects(), 1);
 }
