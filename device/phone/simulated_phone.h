@@ -1,0 +1,53 @@
+#pragma once
+// The simulated phone: its calls (phone_line.h) on a thread of their own. Commands
+// and injected keys are queued to that thread; it reaches the program only by
+// changing the phone's state values, whose notifications post messages. While it
+// runs it is the key sink (key_sink.h): run one phone at a time.
+
+#include "device/phone/phone_line.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class SimulatedPhone {
+public:
+  explicit SimulatedPhone(PhoneLogSink log = {});
+  ~SimulatedPhone();
+  SimulatedPhone(const SimulatedPhone&) = delete;
+  SimulatedPhone& operator=(const SimulatedPhone&) = delete;
+
+  // An empty number is a withheld one.
+  void ringIn(std::u16string number);
+  void answerByHand();
+  void giveUp();   // the ringing caller hangs up
+  void endCall();  // the call in progress ends
+
+  // Returns once everything queued before the call, keys included, has been handled.
+  void settle();
+  // Handles what is queued, then ends the thread. Later commands and keys are dropped.
+  void stop();
+
+private:
+  using Task = std::function<void(PhoneLine&, DWORD time)>;
+  void enqueue(Task task);
+  void run();
+
+  struct Queued {
+    Task task;
+    DWORD time;
+  };
+
+  PhoneLine line_;  // touched only by the thread once it runs
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Queued> queue_;
+  std::uint64_t queuedCount_ = 0;
+  std::uint64_t handledCount_ = 0;
+  bool stopping_ = false;
+  std::thread thread_;
+};

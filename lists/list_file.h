@@ -1,0 +1,19 @@
+#pragma once
+// Reading and writing a list file one line at a time, through the run time's
+// wide-character streams.
+
+#include "platform/crt/wide_stdio.h"
+
+#include <cstddef>
+#include <string>
+
+inline constexpr std::size_t maxLineLength = 512;
+
+// Opens `path` (relative to the data folder); nullptr when it doesn't fit the
+// run time's 260-byte path, can't be converted, or can't be opened.
+crt::FILE* openListFile(const std::u16string& path, const char* mode);
+// Reads the next line into `line`, its line feed consumed and not kept; false at the
+// end of the file (or a read error, or a null `file`) before any character.
+bool readListLine(crt::FILE* file, std::u16string& line);
+// Writes `text` and a line feed.
+void writeListLine(crt::FILE* file, const std::u16string& text);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "lists/number_entry.h"
+
+#include <cstdint>
+#include <vector>
+
+// An ordered, contiguous, growable array of entries, with just the operations the
+// lists and the contact directory rely on.
+class NumberEntryArray {
+public:
+  std::uint32_t count() const { return static_cast<std::uint32_t>(items_.size()); }
+  // `index` below count(); callers guarantee it.
+  const NumberEntry& operator[](std::int32_t index) const { return items_[static_cast<std::size_t>(index)]; }
+  void append(const NumberEntry& entry) { items_.push_back(entry); }
+  // Later entries move down one place, order kept. `index` below count().
+  void removeAt(std::int32_t index) { items_.erase(items_.begin() + index); }
+  void removeAll() { items_.clear(); }
+
+private:
+  std::vector<NumberEntry> items_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lists/number_entry_array.h"
+#include "lists/number_index.h"
+
+#include <cstdint>
+#include <string>
+
+class ContactDirectory;
+
+// A titled, ordered list of phone numbers with its delay, kept in two files named
+// from its path prefix: loaded when built, saved when destroyed.
+class NumberList {
+public:
+  // The delay while no delay file says otherwise.
+  static constexpr std::int32_t defaultDelayMs = 1000;
+
+  NumberList(const std::u16string& pathPrefix, ContactDirectory* contacts, const std::u16string& title);
+  ~NumberList();
+  NumberList(const NumberList&) = delete;
+  NumberList& operator=(const NumberList&) = delete;
+
+  std::uint32_t count() const;
+  // `index` below count().
+  const NumberEntry& operator[](std::int32_t index) const;
+  std::u16string getTitle() const;
+  static bool isValidNumber(const std::u16string& number);
+  // The first entry that `number` matches (it is the entry, or "+48" or "32" and
+  // the entry), or -1.
+  std::int32_t find(const std::u16string& number) const;
+  bool add(const std::u16string& number);
+  // False, removing nothing, when `index` is not an entry's (-1 from find included).
+  bool eraseAt(std::int32_t index);
+  void load();
+  void save();
+
+private:
+  NumberEntryArray entries;
+
+public:
+  std::int32_t delayMs;
+
+private:
+  std::u16string pathPrefix;
+  std::u16string title;
+  [[maybe_unused]] ContactDirectory* contacts;
+  NumberIndex firstPositions;
+};
