@@ -1,6 +1,6 @@
 #include "device/contacts/contact_source_choice.h"
 
-#include "tests/device/contacts/temporary_folder.h"
+#include "tests/platform/crt/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,10 @@ int contactsOfChoice(std::vector<const char*> arguments, const std::filesystem::
 }  // namespace
 
 TEST(ChooseContactSource, CommandLineFirstThenTheDataFolderThenNone) {
-  TemporaryFolder withFile, without;
-  std::filesystem::copy_file(fixtures / "v40.vcf", withFile.path() / "contacts.vcf");
+  TemporaryDataFolder withFile, without;
+  std::filesystem::copy_file(fixtures / "v40.vcf", withFile.at("contacts.vcf"));
   const std::string names = (fixtures / "names.vcf").string();
-  const std::string missing = (without.path() / "missing.vcf").string();
+  const std::string missing = without.at("missing.vcf");
 
   EXPECT_EQ(contactsOfChoice({"--contacts", names.c_str()}, withFile.path()), 4);
   EXPECT_EQ(contactsOfChoice({"--other", "--contacts", names.c_str()}, without.path()), 4);
@@ -35,7 +35,7 @@ TEST(ChooseContactSource, CommandLineFirstThenTheDataFolderThenNone) {
 }
 
 TEST(ChooseContactSource, AFolderNamedLikeTheFileIsNoContactsFile) {
-  TemporaryFolder folder;
-  std::filesystem::create_directory(folder.path() / "contacts.vcf");
+  TemporaryDataFolder folder;
+  std::filesystem::create_directory(folder.at("contacts.vcf"));
   EXPECT_EQ(contactsOfChoice({}, folder.path()), -1);
 }

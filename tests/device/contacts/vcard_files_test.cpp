@@ -1,6 +1,6 @@
 #include "device/contacts/vcard_file_source.h"
 #include "device/contacts/vcard_limits.h"
-#include "tests/device/contacts/temporary_folder.h"
+#include "tests/platform/crt/temporary_data_folder.h"
 #include "tests/platform/contacts/contact_record_printer.h"
 
 #include <gtest/gtest.h>
@@ -55,25 +55,25 @@ TEST(VcardFileSource, ReadsTheExampleFile) {
 }
 
 TEST(VcardFileSource, AFileThatCannotBeReadLeavesTheStoreUnopened) {
-  TemporaryFolder folder;
-  EXPECT_EQ(openFile(folder.path() / "missing.vcf"), std::nullopt);
+  TemporaryDataFolder folder;
+  EXPECT_EQ(openFile(folder.at("missing.vcf")), std::nullopt);
   EXPECT_EQ(openFile(folder.path()), std::nullopt);
 
-  std::filesystem::path tooLarge = folder.path() / "large.vcf";
+  std::filesystem::path tooLarge = folder.at("large.vcf");
   std::ofstream(tooLarge) << std::string(maxVcardFileBytes + 1, '\n');
   EXPECT_EQ(openFile(tooLarge), std::nullopt);
 }
 
 TEST(VcardFileSource, AnEmptyFileIsAnEmptyStore) {
-  TemporaryFolder folder;
-  std::filesystem::path empty = folder.path() / "empty.vcf";
+  TemporaryDataFolder folder;
+  std::filesystem::path empty = folder.at("empty.vcf");
   std::ofstream{empty};
   EXPECT_EQ(openFile(empty), std::vector<ContactRecord>{});
 }
 
 TEST(VcardFileSource, ReadsTheFileAgainAtEachOpening) {
-  TemporaryFolder folder;
-  std::filesystem::path path = folder.path() / "contacts.vcf";
+  TemporaryDataFolder folder;
+  std::filesystem::path path = folder.at("contacts.vcf");
   VcardFileSource source(path);
   EXPECT_EQ(source.open(), std::nullopt);
   std::filesystem::copy_file(fixtures / "v40.vcf", path);
