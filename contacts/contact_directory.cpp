@@ -54,7 +54,6 @@ void ContactDirectory::refresh() {
 // A contact the store can't hand out is skipped like one whose mobile number
 // can't be read; the walk goes on with the next.
 void ContactDirectory::readContact(int position) {
-  item = nullptr;
   if (items->Item(position, &item) != S_OK || !item) {
     item = nullptr;
     return;

@@ -27,7 +27,14 @@ public:
       if (object) *object = nullptr;
       return probed;
     }
-    return handOut(iid, object);
+    if (!object) return E_POINTER;
+    if (iid == IID_IUnknown || iid == interfaceId_) {
+      *object = static_cast<Interface*>(this);
+      ++references_;
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
   }
 
   ULONG AddRef() override {
@@ -42,18 +49,6 @@ public:
     return left;
   }
 
-  // QueryInterface without the probe, for the store's own use.
-  HRESULT handOut(const IID& iid, void** object) {
-    if (!object) return E_POINTER;
-    if (iid == IID_IUnknown || iid == interfaceId_) {
-      *object = static_cast<Interface*>(this);
-      ++references_;
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-
 protected:
   virtual ~StoreObject() { countStoreObjectFreed(); }
 
@@ -63,8 +58,6 @@ protected:
     if (probed != S_OK) return probed;
     return out ? S_OK : E_POINTER;
   }
-
-  int contact() const { return contact_; }
 
 private:
   const IID interfaceId_;
