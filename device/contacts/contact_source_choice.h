@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 
-// The contact source for this run: the vCard file after `--contacts` on the
-// command line; else contacts.vcf in `dataFolder` when it exists; else null,
-// for a phone without a contact store. A `--contacts` without a file after it
-// is not taken as given.
-std::unique_ptr<ContactSource> chooseContactSource(int argc, const char* const argv[],
+// The contact source for this run: the vCard file `contactsFile` (the
+// --contacts option) when given, whether or not it can be read; else
+// contacts.vcf in `dataFolder` when it exists; else null, for a phone without
+// a contact store.
+std::unique_ptr<ContactSource> chooseContactSource(const std::filesystem::path& contactsFile,
                                                    const std::filesystem::path& dataFolder);

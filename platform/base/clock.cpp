@@ -13,12 +13,21 @@ public:
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
   }
   void sleep(DWORD ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD ms) override {
+    wake.wait_for(lock, std::chrono::milliseconds(ms));
+  }
 };
 
 SteadyClock steadyClock;
 std::atomic<Clock*> installed{&steadyClock};
 
 }  // namespace
+
+void Clock::waitFor(std::condition_variable&, std::unique_lock<std::mutex>& lock, DWORD ms) {
+  lock.unlock();
+  sleep(ms);
+  lock.lock();
+}
 
 Clock& currentClock() { return *installed.load(std::memory_order_acquire); }
 

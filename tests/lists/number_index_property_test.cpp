@@ -1,7 +1,7 @@
 // find against the plain scan, on random lists changed by random adds and erases.
 #include "lists/number_list.h"
 #include "lists/number_scan.h"
-#include "tests/platform/crt/temporary_data_folder.h"
+#include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 

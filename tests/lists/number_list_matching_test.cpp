@@ -1,5 +1,5 @@
 #include "lists/number_list.h"
-#include "tests/platform/crt/temporary_data_folder.h"
+#include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "device/contacts/vcard_file_source.h"
 #include "device/contacts/vcard_limits.h"
-#include "tests/platform/crt/temporary_data_folder.h"
+#include "tests/support/temporary_data_folder.h"
 #include "tests/platform/contacts/contact_record_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/platform/crt/temporary_data_folder.h"
+#include "tests/support/temporary_data_folder.h"
 
 #include "platform/crt/data_folder.h"
 

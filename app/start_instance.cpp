@@ -1,0 +1,74 @@
+#include "app/start_instance.h"
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "platform/gdi/gdi.h"
+#include "platform/resources/icons.h"
+#include "platform/resources/string_table.h"
+#include "platform/window/api.h"
+#include "resources/resource_ids.h"
+#include "responder/call_responder.h"
+#include "responder/phone_status.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int NAME_CHARS = 100;
+
+// The platform brings a window's owned windows forward too when the handle's lowest bit is set.
+HWND withOwnedWindows(HWND window) {
+  return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(window) | 1);
+}
+
+void bringForward(HWND runningInstance) {
+  PostMessageW(runningInstance, WM_SHOWWINDOW, 0, 0);
+  SetForegroundWindow(withOwnedWindows(runningInstance));
+}
+
+// A call that already rings when the program starts raises no notification
+// until its state changes; handle it like any other from the message loop.
+void catchCallAlreadyRinging() {
+  DWORD status = 0;
+  if (readPhoneStatus(status) && (status & PHONE_STATUS_INCOMING_CALL))
+    PostMessageW(app->mainWindow, WM_INCOMING_CALL_CHANGED, 0, 0);
+}
+
+}  // namespace
+
+bool registerMainWindowClass(HINSTANCE instance, LPCWSTR className) {
+  WNDCLASSW windowClass{};
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;
+  windowClass.lpfnWndProc = mainWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_AUTO_RESPONSE));
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  windowClass.lpszClassName = className;
+  return RegisterClassW(&windowClass) != 0;
+}
+
+bool startInstance(HINSTANCE instance) {
+  app->instance = instance;
+
+  WCHAR title[NAME_CHARS] = {};
+  WCHAR className[NAME_CHARS] = {};
+  LoadStringW(instance, IDS_TITLE, title, NAME_CHARS);
+  LoadStringW(instance, IDS_CLASS_NAME, className, NAME_CHARS);
+
+  if (HWND running = FindWindowW(className, title)) {
+    bringForward(running);
+    return false;
+  }
+  if (!registerMainWindowClass(instance, className)) return false;
+
+  HWND window = CreateWindowExW(0, className, title, WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+  if (!window) return false;
+  app->mainWindow = window;
+
+  registerPhoneNotifications();
+  ShowWindow(window, SW_MINIMIZE);
+  refreshTalkingFlag();
+  catchCallAlreadyRinging();
+  return true;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Rewrites the status lines of the main panel.
+void refreshStatusPanel();

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/base/types.h"
+
+int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPWSTR commandLine, int showCommand);

@@ -1,0 +1,38 @@
+#pragma once
+// Plays a headless run's script against the simulated phone and the program,
+// on a thread of its own, while the program runs on the main thread.
+
+#include "device/headless/line_reader.h"
+#include "device/headless/script_command.h"
+#include "device/headless/transcript.h"
+#include "device/phone/simulated_phone.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class ScriptRunner {
+public:
+  // Reads the script from `fd`, which it does not close.
+  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  // The program has ended: stop at the next line or wait.
+  void stop();
+
+private:
+  void run();
+  void perform(const ScriptCommand& command);
+  void waitFor(std::uint32_t ms);
+
+  LineReader reader_;
+  SimulatedPhone& phone_;
+  Transcript& transcript_;
+  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::condition_variable stopRequested_;
+  std::thread thread_;
+};

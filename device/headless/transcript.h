@@ -1,0 +1,20 @@
+#pragma once
+// The headless run's output: one event a line, stamped with the milliseconds
+// since the run started. Written from the program's and the phone's threads.
+
+#include "platform/base/types.h"
+
+#include <mutex>
+#include <ostream>
+#include <string_view>
+
+class Transcript {
+public:
+  Transcript(std::ostream& out, DWORD startTime) : out_(out), startTime_(startTime) {}
+  void write(DWORD time, std::string_view event);
+
+private:
+  std::mutex mutex_;
+  std::ostream& out_;
+  DWORD startTime_;
+};

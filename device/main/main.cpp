@@ -1,0 +1,72 @@
+// The process: sets the platform up, builds the program's record, runs the
+// program on the simulated phone and tears the record down again.
+
+#include "app/app_state.h"
+#include "app/win_main.h"
+#include "device/headless/script_runner.h"
+#include "device/headless/transcript.h"
+#include "device/main/options.h"
+#include "device/main/termination_signals.h"
+#include "device/phone/simulated_phone.h"
+#include "platform/base/clock.h"
+#include "platform/crt/data_folder.h"
+#include "platform/phone/message_poster.h"
+#include "platform/resources/embedded_resources.h"
+#include "platform/window/api.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE]\n";
+
+int fail(const std::string& message) {
+  std::cerr << "tervalo: " << message << '\n' << USAGE;
+  return 2;
+}
+
+void setUpPlatform(const Options& options) {
+  if (!options.dataDir.empty()) crt::setDataFolder(options.dataDir);
+  crt::prepareDataFolder();
+  setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PostMessageW(window, message, wParam, lParam);
+  });
+}
+
+// The record lives exactly as long as the program runs: its teardown saves the lists.
+int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
+  AppState state;
+  app = &state;
+  TerminationSignals closeOnSignal;
+  ScriptRunner runner(script, phone, transcript);
+  int exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
+  runner.stop();
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = parseOptions(argc, argv, error);
+  if (!options) return fail(error);
+  if (!options->headless) return fail("the screen is not available yet; run with --headless");
+
+  int script = options->scriptPath.empty() ? STDIN_FILENO : open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (script < 0) return fail("cannot open " + options->scriptPath);
+
+  TerminationSignals::blockInAllThreads();
+  setUpPlatform(*options);
+  Transcript transcript(std::cout, timeGetTime());
+  SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+
+  int exitCode = runProgram(script, phone, transcript);
+  app = nullptr;
+  phone.stop();
+  transcript.write(timeGetTime(), "end " + std::to_string(exitCode));
+  return exitCode;
+}

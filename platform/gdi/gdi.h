@@ -1,0 +1,17 @@
+#pragma once
+// Drawing objects as the program uses them: solid brushes, fonts and the stock white brush.
+
+#include "platform/gdi/colorref.h"
+#include "platform/gdi/gdi_object.h"
+#include "platform/gdi/logfont.h"
+
+inline constexpr int WHITE_BRUSH = 0;
+inline constexpr int BLACK_BRUSH = 4;
+
+HGDIOBJ GetStockObject(int index);
+HBRUSH CreateSolidBrush(COLORREF color);
+HFONT CreateFontIndirectW(const LOGFONTW* description);
+// Stock objects are never deleted; deleting one, or an unknown handle, fails.
+BOOL DeleteObject(HGDIOBJ object);
+// How many brushes and fonts the program has created and not deleted.
+int liveGdiObjectCount();

@@ -1,0 +1,58 @@
+#include "platform/window/input_routing.h"
+
+#include "platform/window/activation.h"
+#include "platform/window/capture.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
+#include "platform/window/styles.h"
+#include "platform/window/window_system.h"
+#include "platform/window/window_tree.h"
+
+namespace {
+
+// Repeat count 1; key-up also sets the previous-state and transition bits.
+constexpr LPARAM keyDownFlags = 0x00000001;
+constexpr LPARAM keyUpFlags = 0xC0000001;
+
+std::optional<MSG> routePointer(const InputEvent& event) {
+  HWND target = GetCapture();
+  if (!target) target = WindowFromPoint(event.position);
+  Window* window = findWindow(target);
+  if (!window || (window->style & WS_DISABLED)) return std::nullopt;
+  POINT origin = screenOrigin(*window);
+  LPARAM position = packPoint(event.position.x - origin.x, event.position.y - origin.y);
+  bool down = event.kind == InputEvent::Kind::PointerDown;
+  return MSG{target, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, position, event.time, event.position};
+}
+
+std::optional<MSG> routeKey(const InputEvent& event) {
+  WindowSystem& system = windowSystem();
+  HWND target = findWindow(system.focus) ? system.focus : system.foreground;
+  if (!findWindow(target)) return std::nullopt;
+  bool down = event.kind == InputEvent::Kind::KeyDown;
+  return MSG{target, down ? WM_KEYDOWN : WM_KEYUP, event.virtualKey, down ? keyDownFlags : keyUpFlags, event.time,
+             system.cursor};
+}
+
+}  // namespace
+
+std::optional<MSG> routeInput(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::PointerDown:
+    case InputEvent::Kind::PointerUp: return routePointer(event);
+    default: return routeKey(event);
+  }
+}
+
+void takeInput(const InputEvent& event, const MSG& routed) {
+  WindowSystem& system = windowSystem();
+  switch (event.kind) {
+    case InputEvent::Kind::PointerDown:
+      system.cursor = event.position;
+      if (Window* window = findWindow(routed.hwnd)) activate(topLevelOf(*window)->handle);
+      break;
+    case InputEvent::Kind::PointerUp: system.cursor = event.position; break;
+    case InputEvent::Kind::KeyDown: system.keysDown[event.virtualKey] = event.character; break;
+    case InputEvent::Kind::KeyUp: system.keysDown.erase(event.virtualKey); break;
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The posted messages, the raw input and the quit request of the program's
+// thread. Posting is safe from any thread and wakes a waiting GetMessageW.
+
+#include "platform/window/input_event.h"
+#include "platform/window/message_filter.h"
+#include "platform/window/msg.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+class MessageQueue {
+public:
+  void post(const MSG& message);
+  void postQuit(int exitCode);
+  // The first posted message the filter matches; removed when `remove`.
+  std::optional<MSG> takePosted(const MessageFilter& filter, bool remove);
+  std::optional<int> takeQuit(bool remove);
+  void postInput(const InputEvent& event);
+  // The oldest raw event; only the program's thread takes events out.
+  std::optional<InputEvent> firstInput();
+  void dropFirstInput();
+  // Forgets the messages posted to a window that is going away.
+  void dropFor(HWND window);
+
+  // Changes with every post; read it before looking, then wait for a change.
+  unsigned generation();
+  // Returns once the generation differs from `seen`, or when `timeoutMs` has
+  // passed on the platform clock (no timeout: only a post wakes it).
+  void waitForChange(unsigned seen, std::optional<DWORD> timeoutMs);
+  void clear();
+
+private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<MSG> posted_;
+  std::deque<InputEvent> input_;
+  std::optional<int> quitCode_;
+  unsigned generation_ = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// A rectangle in pixels; right and bottom lie just outside it.
+
+#include "platform/base/types.h"
+
+struct RECT {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+};

@@ -1,0 +1,64 @@
+#include "platform/window/activation.h"
+#include "platform/window/messages.h"
+#include "platform/window/styles.h"
+#include "platform/window/window_management.h"
+#include "platform/window/window_system.h"
+#include "platform/window/window_tree.h"
+
+#include <algorithm>
+
+namespace {
+
+void markDestroying(Window& window) {
+  window.destroying = true;
+  for (HWND child : window.children)
+    if (Window* record = findWindow(child)) markDestroying(*record);
+}
+
+// Parents first, as the phone does.
+void sendDestroy(HWND window) {
+  SendMessageW(window, WM_DESTROY, 0, 0);
+  if (Window* record = findWindow(window)) {
+    std::vector<HWND> children = record->children;
+    for (HWND child : children) sendDestroy(child);
+  }
+}
+
+void forget(HWND window) {
+  WindowSystem& system = windowSystem();
+  Window* record = findWindow(window);
+  if (!record) return;
+  std::vector<HWND> children = record->children;
+  for (HWND child : children) forget(child);
+  if (WindowClass* windowClass = system.classes.findAtom(record->classAtom)) --windowClass->windowCount;
+  system.timers.killAllOf(window);
+  system.queue.dropFor(window);
+  if (Window* parent = findWindow(record->parent)) std::erase(parent->children, window);
+  system.windows.remove(window);
+}
+
+void destroyOwnedBy(HWND owner) {
+  for (HWND handle : windowSystem().windows.all()) {
+    Window* record = findWindow(handle);
+    if (record && record->owner == owner) DestroyWindow(handle);
+  }
+}
+
+}  // namespace
+
+BOOL DestroyWindow(HWND window) {
+  Window* record = findWindow(window);
+  if (!record || record->destroying) return FALSE;
+  destroyOwnedBy(window);
+  if (!(record = findWindow(window)) || record->destroying) return FALSE;
+  markDestroying(*record);
+  record->style &= ~WS_VISIBLE;
+  WindowSystem& system = windowSystem();
+  if (isWithin(window, system.focus)) SetFocus(nullptr);
+  activateAnotherThan(window);
+  sendDestroy(window);
+  forget(window);
+  if (!findWindow(system.focus)) system.focus = nullptr;
+  if (!findWindow(system.foreground)) system.foreground = nullptr;
+  return TRUE;
+}

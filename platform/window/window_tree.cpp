@@ -1,0 +1,43 @@
+#include "platform/window/window_tree.h"
+
+#include "platform/window/window_system.h"
+
+#include <algorithm>
+
+Window* topLevelOf(Window& window) {
+  Window* current = &window;
+  while (Window* parent = findWindow(current->parent)) current = parent;
+  return current;
+}
+
+bool isWithin(HWND root, HWND candidate) {
+  for (Window* current = findWindow(candidate); current; current = findWindow(current->parent))
+    if (current->handle == root) return true;
+  return false;
+}
+
+POINT screenOrigin(const Window& window) {
+  POINT origin{window.rect.left, window.rect.top};
+  for (Window* parent = findWindow(window.parent); parent; parent = findWindow(parent->parent)) {
+    origin.x += parent->rect.left;
+    origin.y += parent->rect.top;
+  }
+  return origin;
+}
+
+std::vector<HWND>& siblingsOf(const Window& window) {
+  Window* parent = findWindow(window.parent);
+  return parent ? parent->children : windowSystem().windows.topLevel();
+}
+
+void bringToTop(const Window& window) {
+  std::vector<HWND>& siblings = siblingsOf(window);
+  std::erase(siblings, window.handle);
+  siblings.insert(siblings.begin(), window.handle);
+}
+
+void sendToBottom(const Window& window) {
+  std::vector<HWND>& siblings = siblingsOf(window);
+  std::erase(siblings, window.handle);
+  siblings.push_back(window.handle);
+}

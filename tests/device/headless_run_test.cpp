@@ -1,0 +1,179 @@
+// The program end to end: the tervalo executable run headless on the simulated phone.
+
+#include "tests/support/temporary_data_folder.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The tervalo process with its standard input and output on pipes.
+class HeadlessRun {
+public:
+  explicit HeadlessRun(const std::string& dataFolder) {
+    int input[2], output[2];
+    EXPECT_EQ(pipe(input), 0);
+    EXPECT_EQ(pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::string binary = TERVALO_BINARY;
+    std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
+                            const_cast<char*>(dataFolder.c_str()), nullptr};
+    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    input_ = input[1];
+    output_ = output[0];
+  }
+
+  ~HeadlessRun() {
+    if (input_ >= 0) close(input_);
+    close(output_);
+  }
+
+  void send(const std::string& lines) { EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size())); }
+
+  void signal(int number) { kill(pid_, number); }
+
+  // Reads the transcript until `event` has come; false when the program ended first.
+  bool waitForEvent(const std::string& event) {
+    for (;;) {
+      while (parsed_ < events_.size())
+        if (events_[parsed_++] == event) return true;
+      if (!readMore()) return false;
+    }
+  }
+
+  // Waits for the end; gives the exit status and the transcript's events without their times.
+  std::vector<std::string> finish(int& exitStatus) {
+    close(input_);
+    input_ = -1;
+    while (readMore()) {
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return events_;
+  }
+
+private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string partial_;
+  std::vector<std::string> events_;
+  std::size_t parsed_ = 0;
+
+  bool readMore() {
+    char chunk[4096];
+    ssize_t count = read(output_, chunk, sizeof chunk);
+    if (count <= 0) return false;
+    partial_.append(chunk, std::size_t(count));
+    for (std::size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1)) {
+      std::string line = partial_.substr(0, end);
+      events_.push_back(line.substr(line.find(' ') + 1));
+    }
+    return true;
+  }
+};
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    data.write("Documents and Settings/01Acceptdata.txt", "501234567\n");
+    data.write("Documents and Settings/02Rejectdata.txt", "600111222\n");
+    // "0100" reads as 100 and is written back as "100": a changed file shows the lists were saved.
+    data.write("Documents and Settings/01Acceptdelay.txt", "0100\n");
+  }
+
+  std::vector<std::string> run(const std::string& script, int& exitStatus) {
+    HeadlessRun program(data.path());
+    program.send(script);
+    return program.finish(exitStatus);
+  }
+
+  TemporaryDataFolder data;
+};
+
+const std::vector<std::string> answerKeys = {"key 0x70 down", "answered", "key 0x70 up", "key 0x72 down",
+                                             "key 0x72 up"};
+const std::vector<std::string> rejectKeys = {"key 0x71 down", "rejected", "key 0x71 up", "key 0x73 down",
+                                             "key 0x73 up"};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
+  struct Row {
+    const char* name;
+    std::string script;
+    std::vector<std::string> events;
+  };
+  const Row rows[] = {
+      {"accepted", "ring 501234567\nwait 400\nhangup\nexit\n",
+       joined({{"ring 501234567"}, answerKeys, {"ended", "end 0"}})},
+      {"rejected", "ring 600111222\nwait 400\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
+      {"ignored", "ring 700333444\nwait 400\ngiveup\nexit\n", {"ring 700333444", "gave up", "end 0"}},
+      {"withheld", "ring\nwait 400\ngiveup\nclose\n", {"ring withheld", "gave up", "end 0"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int exitStatus = -1;
+    EXPECT_EQ(run(row.script, exitStatus), row.events);
+    EXPECT_EQ(exitStatus, 0);
+  }
+}
+
+TEST_F(HeadlessRunTest, EveryWayOfEndingSavesTheLists) {
+  for (const char* ending : {"exit\n", "close\n", ""}) {
+    SCOPED_TRACE(ending);
+    data.write("Documents and Settings/01Acceptdelay.txt", "0100\n");
+    int exitStatus = -1;
+    auto events = run(ending, exitStatus);
+    EXPECT_EQ(exitStatus, 0);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "end 0");
+    EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+  }
+}
+
+TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    data.write("Documents and Settings/01Acceptdelay.txt", "0100\n");
+    HeadlessRun program(data.path());
+    program.send("ring 501234567\n");
+    ASSERT_TRUE(program.waitForEvent("ring 501234567"));
+    program.signal(number);
+    EXPECT_TRUE(program.waitForEvent("end 0")) << "the program ends with its input still open";
+    int exitStatus = -1;
+    program.finish(exitStatus);
+    EXPECT_EQ(exitStatus, 0);
+    EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+  }
+}
+
+TEST_F(HeadlessRunTest, UnknownScriptLinesAreReportedAndSkipped) {
+  int exitStatus = -1;
+  auto events = run("dance\nwait x\nexit\n", exitStatus);
+  EXPECT_EQ(events, (std::vector<std::string>{"error: line 1: unknown command: dance",
+                                              "error: line 2: wait needs a number of milliseconds", "end 0"}));
+}
+
+}  // namespace
