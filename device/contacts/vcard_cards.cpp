@@ -61,6 +61,8 @@ std::vector<std::string> splitVcards(std::string_view text, std::size_t maxCardB
   std::vector<std::string> cards;
   std::string card;
   bool open = false;
+  // A byte order mark would hide the first BEGIN.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Lines lines(text);
   while (cards.size() < maxCards) {
     std::optional<std::string_view> physical = lines.next();

@@ -20,6 +20,10 @@ TEST(SplitVcards, KeepsCompleteCardsInOrderWithCrlfLineEnds) {
                                              "BEGIN:VCARD\r\nFN:B\r\nEND:VCARD\r\n"}));
 }
 
+TEST(SplitVcards, AByteOrderMarkDoesNotHideTheFirstCard) {
+  EXPECT_EQ(splitVcards("\xEF\xBB\xBF" + card, 1000, 10), std::vector<std::string>{card});
+}
+
 TEST(SplitVcards, JoinsQuotedPrintableSoftBreaksOnly) {
   std::vector<std::string> cards = splitVcards(
       "BEGIN:VCARD\r\nN;ENCODING=QUOTED-PRINTABLE:Ma=\r\nria=\r\n;;\r\nNOTE:ends with =\r\nEND:VCARD\r\n", 1000, 10);
