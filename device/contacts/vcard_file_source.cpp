@@ -2,28 +2,27 @@
 
 #include "device/contacts/vcard_contacts.h"
 #include "device/contacts/vcard_limits.h"
+#include "platform/crt/file_system.h"
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
 
-struct Close {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The whole file, or nothing when it can't be read or has more than `maxBytes`.
+// Read through the run time's file system, which tests can make fail.
 std::optional<std::string> readAtMost(const std::filesystem::path& path, std::size_t maxBytes) {
-  std::unique_ptr<std::FILE, Close> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string content;
+  crt::FileSystem& files = crt::currentFileSystem();
+  int fd = files.open(path.string(), crt::OpenFor::reading);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> content(std::in_place);
   char block[65536];
-  while (std::size_t read = std::fread(block, 1, sizeof block, file.get())) {
-    if (content.size() + read > maxBytes) return std::nullopt;
-    content.append(block, read);
+  while (content) {
+    long read = files.read(fd, block, sizeof block);
+    if (read == 0) break;
+    if (read < 0 || content->size() + static_cast<std::size_t>(read) > maxBytes) content.reset();
+    else content->append(block, static_cast<std::size_t>(read));
   }
-  if (std::ferror(file.get())) return std::nullopt;
+  files.close(fd);
   return content;
 }
 

@@ -1,5 +1,6 @@
 #include "device/contacts/vcard_file_source.h"
 #include "device/contacts/vcard_limits.h"
+#include "platform/crt/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/platform/contacts/contact_record_printer.h"
 
@@ -62,6 +63,16 @@ TEST(VcardFileSource, AFileThatCannotBeReadLeavesTheStoreUnopened) {
   std::filesystem::path tooLarge = folder.at("large.vcf");
   std::ofstream(tooLarge) << std::string(maxVcardFileBytes + 1, '\n');
   EXPECT_EQ(openFile(tooLarge), std::nullopt);
+
+  // A read failing half way gives no store rather than half of one.
+  crt::FailingFileSystem failing;
+  failing.failReadsAfter = 100;
+  crt::installFileSystem(&failing);
+  EXPECT_EQ(openFile(fixtures / "v21_quoted_printable.vcf"), std::nullopt);
+  failing.failReadsAfter = -1;
+  failing.failOpensOf = "v21";
+  EXPECT_EQ(openFile(fixtures / "v21_quoted_printable.vcf"), std::nullopt);
+  crt::installFileSystem(nullptr);
 }
 
 TEST(VcardFileSource, AnEmptyFileIsAnEmptyStore) {
