@@ -13,5 +13,8 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFontIndirectW(const LOGFONTW* description);
 // Stock objects are never deleted; deleting one, or an unknown handle, fails.
 BOOL DeleteObject(HGDIOBJ object);
+// Whether a handle is a live brush (stock brushes included) or a live font.
+bool isBrush(HGDIOBJ object);
+bool isFont(HGDIOBJ object);
 // How many brushes and fonts the program has created and not deleted.
 int liveGdiObjectCount();
