@@ -1,6 +1,7 @@
 #include "platform/controls/control_classes.h"
 
 #include "platform/controls/button.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
 #include "platform/window/api.h"
 
@@ -14,6 +15,7 @@ struct ControlClass {
 constexpr ControlClass controlClasses[] = {
     {u"STATIC", staticControlProc},
     {u"BUTTON", buttonProc},
+    {u"EDIT", editProc},
 };
 
 }  // namespace

@@ -4,4 +4,5 @@
 #include "platform/controls/button.h"
 #include "platform/controls/control_classes.h"
 #include "platform/controls/dialog_codes.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"

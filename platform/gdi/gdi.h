@@ -1,7 +1,9 @@
 #pragma once
-// Drawing objects as the program uses them: solid brushes, fonts and the stock white brush.
+// Drawing objects as the program uses them: solid brushes, fonts, the stock
+// white brush, and device contexts (SetBkColor and friends).
 
 #include "platform/gdi/colorref.h"
+#include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/logfont.h"
 
