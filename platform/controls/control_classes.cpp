@@ -2,6 +2,7 @@
 
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/static_control.h"
 #include "platform/window/api.h"
 
@@ -16,6 +17,7 @@ constexpr ControlClass controlClasses[] = {
     {u"STATIC", staticControlProc},
     {u"BUTTON", buttonProc},
     {u"EDIT", editProc},
+    {u"LISTBOX", listBoxProc},
 };
 
 }  // namespace

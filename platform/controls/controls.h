@@ -5,4 +5,5 @@
 #include "platform/controls/control_classes.h"
 #include "platform/controls/dialog_codes.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
 #include "platform/controls/static_control.h"
