@@ -1,5 +1,7 @@
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi.h"
+#include "platform/window/api.h"
+#include "platform/window/reset.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,33 @@ TEST(DeviceContextTest, SelectObjectKeepsOneFontAndOneBrush) {
   DeleteObject(brush);
   EXPECT_FALSE(isFont(font));
   endDeviceContext(dc);
+}
+
+}  // namespace
+
+namespace {
+
+LRESULT plainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(WindowDcTest, GetDcStartsAfreshAndReleaseEndsIt) {
+  resetWindowSystem();
+  WNDCLASSW description{};
+  description.lpfnWndProc = plainProc;
+  description.lpszClassName = u"Plain";
+  ASSERT_NE(RegisterClassW(&description), 0);
+  HWND window = CreateWindowExW(0, u"Plain", u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HDC dc = GetDC(window);
+  ASSERT_NE(dc, nullptr);
+  SetBkColor(dc, RGB(5, 5, 5));
+  EXPECT_EQ(GetDC(window), dc);
+  EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
+  EXPECT_EQ(ReleaseDC(nullptr, dc), 0);
+  EXPECT_EQ(ReleaseDC(window, dc), 1);
+  DestroyWindow(window);
+  EXPECT_EQ(GetDC(window), nullptr);
+  resetWindowSystem();
 }
 
 }  // namespace
