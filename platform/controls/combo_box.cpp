@@ -114,7 +114,8 @@ void closeUp(HWND window, ComboState& state, bool picked) {
   if (!state.dropped) return;
   state.dropped = false;
   if (GetCapture() == window) ReleaseCapture();
-  SetWindowPos(state.list, HWND_TOP, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(state.list, HWND_TOP, 0, 0, 0, 0,
+               SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   bool changed = selectionOf(state) != state.selectionAtDrop;
   if (!picked && changed) SendMessageW(state.list, LB_SETCURSEL, static_cast<WPARAM>(state.selectionAtDrop), 0);
   showSelection(window, state);

@@ -143,7 +143,8 @@ void tapAt(HWND window, ListBoxState& state, LPARAM position, bool doubleTap) {
   if (HIWORD(static_cast<WPARAM>(hit)) || !IsWindow(window)) return;
   int index = LOWORD(static_cast<WPARAM>(hit));
   DWORD now = timeGetTime();
-  doubleTap = doubleTap || (state.lastTap && state.lastTap->index == index && now - state.lastTap->time <= DOUBLE_TAP_TIME);
+  bool again = state.lastTap && state.lastTap->index == index && now - state.lastTap->time <= DOUBLE_TAP_TIME;
+  doubleTap = doubleTap || again;
   state.lastTap = doubleTap ? std::nullopt : std::optional<LastTap>(LastTap{index, now});
   selectByUser(window, state, index);
   if (doubleTap && IsWindow(window)) notify(window, LBN_DBLCLK);

@@ -26,7 +26,8 @@ protected:
   bool dropped(HWND combo) { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE; }
   std::u16string item(HWND combo, LRESULT index) {
     std::u16string text(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, index, 0)) + 1, u'\0');
-    text.resize(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()))));
+    auto buffer = reinterpret_cast<LPARAM>(text.data());
+    text.resize(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXT, index, buffer)));
     return text;
   }
   RECT droppedRect(HWND combo) {
@@ -202,7 +203,8 @@ TEST_F(ComboBoxTest, DescribesItemsAndDroppedStateAndGoesWithItsParent) {
   colourQuestions.clear();
   pump();
   bool listAsked = false;
-  for (const ColourQuestion& q : colourQuestions) listAsked = listAsked || (q.control == shown && q.message == WM_CTLCOLORLISTBOX);
+  for (const ColourQuestion& q : colourQuestions)
+    listAsked = listAsked || (q.control == shown && q.message == WM_CTLCOLORLISTBOX);
   EXPECT_TRUE(listAsked);
 
   DestroyWindow(parent);

@@ -176,7 +176,8 @@ TEST_F(EditTest, ReadOnlyMultiLineTakesTextScrollsAndIgnoresTyping) {
   // 96 pixels high less the 16 of the horizontal bar: five lines of 16.
   HWND help = createEdit(style, 200, 96);
   std::u16string text;
-  for (int line = 0; line < 20; ++line) text += u"line " + std::u16string(1, static_cast<char16_t>(u'a' + line)) + u"\r\n";
+  for (int line = 0; line < 20; ++line)
+    text += u"line " + std::u16string(1, static_cast<char16_t>(u'a' + line)) + u"\r\n";
   setSelection(help, -1, -1);
   SendMessageW(help, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(text.c_str()));
   EXPECT_EQ(textOf(help), text);
