@@ -1,5 +1,6 @@
 #include "platform/dialogs/dialog_builder.h"
 
+#include "platform/controls/control_classes.h"
 #include "platform/dialogs/dialog_class.h"
 #include "platform/dialogs/dialog_focus.h"
 #include "platform/dialogs/dialog_placement.h"
@@ -80,6 +81,7 @@ bool initialise(HWND dialog, LPARAM parameter) {
 HWND buildDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND parent, DLGPROC procedure,
                  LPARAM parameter, bool modal) {
   registerDialogClass();
+  registerControlClasses(nullptr);
   rememberDialogFocus();
   DWORD style = dialogTemplate.style & ~WS_VISIBLE;
   if (modal && (style & WS_CHILD)) style = (style & ~WS_CHILD) | WS_POPUP;

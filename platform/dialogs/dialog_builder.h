@@ -6,7 +6,8 @@
 #include "platform/resources/dialog_template.h"
 
 // Creates the dialog hidden, with its controls and font, and sends
-// WM_INITDIALOG; a modal dialog is never a child. Null when the dialog or a
+// WM_INITDIALOG; a modal dialog is never a child. Registers the dialog class
+// and the control classes first, which a window-system reset forgets. Null when the dialog or a
 // control can't be made (unless DS_NOFAILCREATE) or it went during set-up.
 HWND buildDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND parent, DLGPROC procedure,
                  LPARAM parameter, bool modal);

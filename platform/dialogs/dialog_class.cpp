@@ -1,5 +1,6 @@
 #include "platform/dialogs/dialog_class.h"
 
+#include "platform/controls/button.h"
 #include "platform/dialogs/dialog_focus.h"
 #include "platform/dialogs/dialog_ids.h"
 #include "platform/dialogs/dialog_messages.h"
@@ -70,7 +71,7 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: {
       // A close request is the cancel button's click, unless that button is disabled.
       HWND cancel = GetDlgItem(dialog, IDCANCEL);
-      if (!cancel || IsWindowEnabled(cancel)) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), reinterpret_cast<LPARAM>(cancel));
+      if (!cancel || IsWindowEnabled(cancel)) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
     case WM_NEXTDLGCTL: {

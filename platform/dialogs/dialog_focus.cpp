@@ -1,6 +1,7 @@
 #include "platform/dialogs/dialog_focus.h"
 
-#include "platform/dialogs/dialog_codes.h"
+#include "platform/controls/dialog_codes.h"
+#include "platform/controls/edit.h"
 #include "platform/dialogs/dialog_messages.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// EM_SETSEL of the edit control.
-constexpr UINT selectTextMessage = 0x00B1;
 
 bool takesTab(HWND control) {
   auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
@@ -52,5 +50,5 @@ void restoreDialogFocus(HWND dialog) {
 
 void focusDialogControl(HWND control) {
   SetFocus(control);
-  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, selectTextMessage, 0, -1);
+  if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
 }

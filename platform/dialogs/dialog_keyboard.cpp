@@ -1,4 +1,5 @@
-#include "platform/dialogs/dialog_codes.h"
+#include "platform/controls/button.h"
+#include "platform/controls/dialog_codes.h"
 #include "platform/dialogs/dialog_focus.h"
 #include "platform/dialogs/dialog_ids.h"
 #include "platform/dialogs/dialog_messages.h"
@@ -23,12 +24,12 @@ void dispatch(const MSG* message) {
   DispatchMessageW(message);
 }
 
-// A button's click as the dialog's procedure sees it (BN_CLICKED is 0); nothing
+// A button's click as the dialog's procedure sees it; nothing
 // when the control with that id is there but disabled.
 void sendClick(HWND dialog, int id) {
   HWND control = GetDlgItem(dialog, id);
   if (control && !IsWindowEnabled(control)) return;
-  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), 0), reinterpret_cast<LPARAM>(control));
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(control));
 }
 
 // Enter: the focused push button, else the default push button, else IDOK.

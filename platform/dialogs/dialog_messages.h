@@ -1,13 +1,12 @@
 #pragma once
-// Messages of the dialog manager.
+// Messages of the dialog manager. WM_GETDLGCODE is asked of the control with
+// the focus before a key is handled: wParam the virtual key, lParam the MSG*
+// (null when asked without a message).
 
 #include "platform/base/types.h"
+#include "platform/controls/dialog_codes.h"
 #include "platform/window/messages.h"
 
-// Asked of the control with the focus before the dialog manager handles a key:
-// wParam the virtual key, lParam the MSG* (null when asked without a message).
-// The answer is a set of DLGC_ bits (dialog_codes.h).
-inline constexpr UINT WM_GETDLGCODE = 0x0087;
 // wParam a control (lParam TRUE), or 0 for the next and 1 for the previous tab stop (lParam FALSE).
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
 

@@ -6,7 +6,6 @@
 // dialog_base_units.h): x * baseX / 4 and y * baseY / 8, rounded.
 
 #include "platform/base/types.h"
-#include "platform/dialogs/dialog_codes.h"
 #include "platform/dialogs/dialog_ids.h"
 #include "platform/dialogs/dialog_messages.h"
 #include "platform/dialogs/dialog_procedure.h"

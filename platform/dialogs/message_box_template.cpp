@@ -1,5 +1,7 @@
 #include "platform/dialogs/message_box_template.h"
 
+#include "platform/controls/button.h"
+#include "platform/controls/static_control.h"
 #include "platform/dialogs/dialog_base_units.h"
 #include "platform/dialogs/dialog_styles.h"
 #include "platform/window/api.h"
@@ -16,10 +18,6 @@ constexpr int buttonWidth = 50;
 constexpr int buttonHeight = 14;
 constexpr int buttonGap = 4;
 constexpr DWORD staticId = 0xFFFF;
-constexpr DWORD staticWordWrap = 0x0000;  // SS_LEFT
-constexpr DWORD staticNoPrefix = 0x0080;  // SS_NOPREFIX
-constexpr DWORD pushButton = 0x0000;      // BS_PUSHBUTTON
-constexpr DWORD defaultPushButton = 0x0001;  // BS_DEFPUSHBUTTON
 
 // Lines of at most `width` characters: broken at line feeds, wrapped at the
 // last blank that fits (a word longer than a line is cut).
@@ -72,11 +70,11 @@ DialogTemplate messageBoxTemplate(std::u16string_view text, std::u16string_view 
   box.title = caption;
   box.font = DialogFont{8, 0, false, 0, u"MS Shell Dlg"};
   box.placement = DialogPlacement{0, 0, units(width), units(textHeight + buttonHeight + 3 * margin)};
-  box.items.push_back(item(u"STATIC", std::u16string(text), staticId, staticWordWrap | staticNoPrefix,
+  box.items.push_back(item(u"STATIC", std::u16string(text), staticId, SS_LEFT | SS_NOPREFIX,
                            DialogPlacement{margin, margin, units(textWidth), units(textHeight)}));
   std::size_t x = (width - buttonsWidth) / 2;
   for (const MessageBoxButton& button : buttons) {
-    DWORD style = WS_TABSTOP | (&button == &buttons.front() ? defaultPushButton : pushButton);
+    DWORD style = WS_TABSTOP | (&button == &buttons.front() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     box.items.push_back(item(u"BUTTON", button.label, static_cast<DWORD>(button.id), style,
                              DialogPlacement{units(x), units(textHeight + 2 * margin), buttonWidth, buttonHeight}));
     x += buttonWidth + buttonGap;

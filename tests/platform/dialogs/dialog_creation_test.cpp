@@ -1,6 +1,7 @@
 // Dialogs built from templates: controls, pixels, font, placement, WM_INITDIALOG.
 #include "dialog_fixture.h"
 
+#include "platform/controls/static_control.h"
 #include "platform/dialogs/dialog_base_units.h"
 #include "platform/dialogs/dialog_work_area.h"
 #include "platform/gdi/gdi.h"
@@ -41,7 +42,7 @@ std::u16string textOf(HWND window) {
 TEST_F(DialogTest, ResourceTemplateMakesItsControlsAtPixelPositions) {
   HWND owner = createOwner();
   MoveWindow(owner, 30, 50, 400, 400, FALSE);
-  HWND dialog = CreateDialogIndirectParamW(nullptr, testTemplate(100), owner, &dialogProc, 0);
+  HWND dialog = CreateDialogIndirectParamW(loadEmbeddedResources(), testTemplate(100), owner, &dialogProc, 0);
   ASSERT_NE(dialog, nullptr);
 
   // 10 points: base units 8 x 16. A popup is placed from its owner's corner.
@@ -51,7 +52,7 @@ TEST_F(DialogTest, ResourceTemplateMakesItsControlsAtPixelPositions) {
   EXPECT_THAT(rectOf(GetDlgItem(dialog, 201)), IsRect(50 + 80, 90 + 8, 50 + 80 + 120, 90 + 8 + 24));
   EXPECT_THAT(rectOf(GetDlgItem(dialog, IDOK)), IsRect(50 + 20, 90 + 80, 50 + 20 + 80, 90 + 80 + 28));
   EXPECT_EQ(textOf(GetDlgItem(dialog, 200)), u"Name");
-  EXPECT_EQ(textOf(GetDlgItem(dialog, 202)), (std::u16string{0xFFFF, 7})) << "a picture's title is its number";
+  EXPECT_NE(SendDlgItemMessageW(dialog, 202, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << "the picture got its bitmap's number";
   EXPECT_TRUE(GetWindowLongPtrW(GetDlgItem(dialog, 201), GWL_STYLE) & WS_TABSTOP);
   EXPECT_FALSE(IsWindowVisible(dialog)) << "the template has no WS_VISIBLE";
 

@@ -1,7 +1,6 @@
 #include "dialog_fixture.h"
 
-#include "stand_in_controls.h"
-
+#include "platform/controls/button.h"
 #include "platform/dialogs/dialog_work_area.h"
 #include "platform/window/reset.h"
 
@@ -18,7 +17,6 @@ void DialogTest::SetUp() {
   installClock(&clock);
   setDialogWorkAreaSource(nullptr);
   running = this;
-  registerStandInControls();
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = &DialogTest::ownerProc;
   windowClass.lpszClassName = ownerClass;
@@ -38,7 +36,7 @@ HWND DialogTest::createOwner() {
 std::vector<int> DialogTest::commands() const {
   std::vector<int> ids;
   for (const DialogCall& call : calls)
-    if (call.message == WM_COMMAND) ids.push_back(LOWORD(call.wParam));
+    if (call.message == WM_COMMAND && HIWORD(call.wParam) == BN_CLICKED) ids.push_back(LOWORD(call.wParam));
   return ids;
 }
 

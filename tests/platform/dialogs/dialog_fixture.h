@@ -1,6 +1,5 @@
 #pragma once
-// A fresh window system for every dialog test, with a manual clock, stand-in
-// controls, an owner window, and one dialog procedure that records what it is
+// A fresh window system for every dialog test, with a manual clock, an owner window, and one dialog procedure that records what it is
 // sent and lets each test answer some messages itself.
 
 #include "platform/base/clock.h"
@@ -34,7 +33,7 @@ protected:
 
   // A visible top-level window to own dialogs; it records its messages in `ownerCalls`.
   HWND createOwner();
-  // The commands (low word of WM_COMMAND) the dialog procedure was sent, in order.
+  // The clicks (WM_COMMAND BN_CLICKED) the dialog procedure was sent, by id, in order.
   std::vector<int> commands() const;
 
   static INT_PTR dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

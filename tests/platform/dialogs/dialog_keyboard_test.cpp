@@ -1,7 +1,7 @@
 // The dialog manager's keys: Tab order, Enter, Escape, Space.
 #include "dialog_fixture.h"
-#include "stand_in_controls.h"
 
+#include "platform/controls/controls.h"
 #include "platform/keyboard/virtual_keys.h"
 #include "platform/window/input.h"
 
@@ -17,7 +17,7 @@ constexpr DWORD ID_NOTES = 16;
 
 // Tab stops in order: edit, Apply, Default, notes; the hidden and the disabled
 // button and the label are passed over.
-DialogTemplate sample(DWORD notesStyle = 0, DWORD defaultStyle = STAND_IN_DEFPUSHBUTTON) {
+DialogTemplate sample(DWORD notesStyle = 0, DWORD defaultStyle = BS_DEFPUSHBUTTON) {
   auto dialogTemplate = DialogTest::form({
       DialogTest::control(u"EDIT", ID_EDIT, WS_TABSTOP, {4, 4, 60, 12}),
       DialogTest::control(u"BUTTON", ID_HIDDEN, WS_TABSTOP, {4, 20, 40, 14}),
@@ -25,7 +25,7 @@ DialogTemplate sample(DWORD notesStyle = 0, DWORD defaultStyle = STAND_IN_DEFPUS
       DialogTest::control(u"STATIC", ID_LABEL, 0, {50, 20, 40, 8}),
       DialogTest::control(u"BUTTON", ID_APPLY, WS_TABSTOP, {50, 40, 40, 14}),
       DialogTest::control(u"BUTTON", ID_DEFAULT, WS_TABSTOP | defaultStyle, {50, 60, 40, 14}),
-      DialogTest::control(u"EDIT", ID_NOTES, WS_TABSTOP | STAND_IN_MULTILINE | notesStyle, {4, 60, 40, 30}),
+      DialogTest::control(u"EDIT", ID_NOTES, WS_TABSTOP | ES_MULTILINE | notesStyle, {4, 60, 40, 30}),
   });
   dialogTemplate.items[1].style &= ~WS_VISIBLE;
   return dialogTemplate;
@@ -85,12 +85,12 @@ TEST_F(DialogKeyboardTest, EnterSendsTheCommandOfTheFocusedOrDefaultButton) {
     std::vector<int> expected;
   };
   const Case cases[] = {
-      {"focused push button", ID_APPLY, 0, STAND_IN_DEFPUSHBUTTON, false, {ID_APPLY}},
-      {"edit: the default push button", ID_EDIT, 0, STAND_IN_DEFPUSHBUTTON, false, {ID_DEFAULT}},
-      {"DM_SETDEFID wins", ID_EDIT, 0, STAND_IN_DEFPUSHBUTTON, true, {ID_APPLY}},
+      {"focused push button", ID_APPLY, 0, BS_DEFPUSHBUTTON, false, {ID_APPLY}},
+      {"edit: the default push button", ID_EDIT, 0, BS_DEFPUSHBUTTON, false, {ID_DEFAULT}},
+      {"DM_SETDEFID wins", ID_EDIT, 0, BS_DEFPUSHBUTTON, true, {ID_APPLY}},
       {"no default: IDOK", ID_EDIT, 0, 0, false, {IDOK}},
-      {"multi-line edit without ES_WANTRETURN", ID_NOTES, 0, STAND_IN_DEFPUSHBUTTON, false, {ID_DEFAULT}},
-      {"multi-line edit with ES_WANTRETURN", ID_NOTES, STAND_IN_WANTRETURN, STAND_IN_DEFPUSHBUTTON, false, {}},
+      {"multi-line edit without ES_WANTRETURN", ID_NOTES, 0, BS_DEFPUSHBUTTON, false, {ID_DEFAULT}},
+      {"multi-line edit with ES_WANTRETURN", ID_NOTES, ES_WANTRETURN, BS_DEFPUSHBUTTON, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
