@@ -3,10 +3,12 @@
 #include "platform/controls/button.h"
 #include "platform/dialogs/dialog_focus.h"
 #include "platform/dialogs/dialog_ids.h"
+#include "platform/dialogs/dialog_look.h"
 #include "platform/dialogs/dialog_messages.h"
 #include "platform/dialogs/dialog_procedure.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/screen/describe_message.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 
@@ -84,6 +86,8 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       return id ? static_cast<LRESULT>(MAKELONG(id, DC_HASDEFID)) : 0;
     }
     case DM_SETDEFID: state->defaultId = static_cast<WORD>(wParam); return TRUE;
+    case WM_PAINT: paintDialog(dialog); return 0;
+    case WM_DESCRIBE: return describeDialog(dialog, lParam);
     case WM_DESTROY: dialogDestroyed(dialog); return 0;
     default: return DefWindowProcW(dialog, message, wParam, lParam);
   }

@@ -1,13 +1,17 @@
 // Dialogs built from templates: controls, pixels, font, placement, WM_INITDIALOG.
 #include "dialog_fixture.h"
 
+#include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
 #include "platform/dialogs/dialog_base_units.h"
 #include "platform/dialogs/dialog_work_area.h"
+#include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resources/embedded_resources.h"
 #include "platform/resources/resource_module.h"
 #include "platform/resources/resource_types.h"
+#include "platform/screen/describe_message.h"
+#include "platform/screen/window_snapshot.h"
 
 #include <gmock/gmock.h>
 
@@ -182,6 +186,37 @@ TEST_F(DialogTest, TemplatePointerOutsideAnyResourceFails) {
   const BYTE bytes[64] = {};
   EXPECT_EQ(CreateDialogIndirectParamW(nullptr, bytes, nullptr, &dialogProc, 0), nullptr);
   EXPECT_EQ(DialogBoxIndirectParamW(nullptr, bytes, nullptr, &dialogProc, 0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnlyEdit) {
+  HBRUSH green = CreateSolidBrush(RGB(160, 250, 160));
+  react = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<INT_PTR> {
+    if (message != WM_CTLCOLORDLG && message != WM_CTLCOLORSTATIC) return std::nullopt;
+    SetBkColor(reinterpret_cast<HDC>(wParam), RGB(160, 250, 160));
+    return reinterpret_cast<INT_PTR>(green);
+  };
+  HWND dialog = createDialog(form({control(u"EDIT", 1, ES_READONLY | ES_MULTILINE, {0, 0, 60, 40})},
+                                  WS_POPUP | WS_VISIBLE),
+                             nullptr, nullptr, &dialogProc, 0);
+  UpdateWindow(dialog);
+  UpdateWindow(GetDlgItem(dialog, 1));
+  WindowSnapshot dialogSeen, editSeen;
+  EXPECT_TRUE(SendMessageW(dialog, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&dialogSeen)));
+  SendDlgItemMessageW(dialog, 1, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&editSeen));
+  EXPECT_EQ(dialogSeen.backgroundColor, std::optional<COLORREF>(RGB(160, 250, 160)));
+  EXPECT_EQ(editSeen.backgroundColor, std::optional<COLORREF>(RGB(160, 250, 160)));
+
+  react = nullptr;
+  HWND plain = createDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);
+  UpdateWindow(plain);
+  WindowSnapshot plainSeen;
+  SendMessageW(plain, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&plainSeen));
+  EXPECT_EQ(plainSeen.backgroundColor, std::optional<COLORREF>(RGB(255, 255, 255)));
+  DeleteObject(green);
 }
 
 }  // namespace
