@@ -26,6 +26,7 @@ TEST_F(DialogTest, ProgramTemplatesMakeDialogsOfTheirSizeInPixels) {
       {IDD_LIST, 132, 251, 215, 138},
       {IDD_ABOUT, 0, 0, 200, 289},
       {IDD_DELAY, 153, 279, 174, 81},
+      {IDD_NUMBER_ENTRY, 149, 279, 182, 81},
   };
   HWND owner = createOwner();
   for (const Case& c : cases) {
