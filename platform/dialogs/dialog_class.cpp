@@ -37,6 +37,17 @@ WORD defaultButtonId(HWND dialog) {
   return 0;
 }
 
+// The old default push button becomes a plain one and the new one, if a push button, the default.
+void setDefaultButton(HWND dialog, DialogState& state, WORD id) {
+  WORD previous = state.defaultId ? state.defaultId : defaultButtonId(dialog);
+  state.defaultId = id;
+  HWND old = previous != id ? GetDlgItem(dialog, previous) : nullptr;
+  if (old && (SendMessageW(old, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  HWND next = GetDlgItem(dialog, id);
+  if (next && (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
+    SendMessageW(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
 LRESULT dialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(dialog, DWLP_DLGPROC));
   if (procedure) {
@@ -85,7 +96,7 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       WORD id = state->defaultId ? state->defaultId : defaultButtonId(dialog);
       return id ? static_cast<LRESULT>(MAKELONG(id, DC_HASDEFID)) : 0;
     }
-    case DM_SETDEFID: state->defaultId = static_cast<WORD>(wParam); return TRUE;
+    case DM_SETDEFID: setDefaultButton(dialog, *state, static_cast<WORD>(wParam)); return TRUE;
     case WM_PAINT: paintDialog(dialog); return 0;
     case WM_DESCRIBE: return describeDialog(dialog, lParam);
     case WM_DESTROY: dialogDestroyed(dialog); return 0;

@@ -105,9 +105,14 @@ TEST_F(DialogKeyboardTest, EnterSendsTheCommandOfTheFocusedOrDefaultButton) {
   }
 }
 
-TEST_F(DialogKeyboardTest, DefaultButtonIsReported) {
+TEST_F(DialogKeyboardTest, DefaultButtonIsReportedAndMovedWithItsLook) {
   open(sample());
   EXPECT_EQ(SendMessageW(dialog, DM_GETDEFID, 0, 0), static_cast<LRESULT>(MAKELONG(ID_DEFAULT, DC_HASDEFID)));
+  SendMessageW(dialog, DM_SETDEFID, ID_APPLY, 0);
+  EXPECT_EQ(SendMessageW(dialog, DM_GETDEFID, 0, 0), static_cast<LRESULT>(MAKELONG(ID_APPLY, DC_HASDEFID)));
+  EXPECT_EQ(GetWindowLongPtrW(GetDlgItem(dialog, ID_APPLY), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(GetWindowLongPtrW(GetDlgItem(dialog, ID_DEFAULT), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+  DestroyWindow(dialog);
   DestroyWindow(dialog);
   open(sample(0, 0));
   EXPECT_EQ(SendMessageW(dialog, DM_GETDEFID, 0, 0), 0);
