@@ -72,7 +72,8 @@ bool initialise(HWND dialog, LPARAM parameter) {
   rememberDialogFocus();
   RECT client{};
   GetClientRect(dialog, &client);
-  SendMessageW(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
+  SendMessageW(dialog, WM_SIZE, SIZE_RESTORED,
+               MAKELPARAM(static_cast<WORD>(client.right), static_cast<WORD>(client.bottom)));
   return IsWindow(dialog);
 }
 

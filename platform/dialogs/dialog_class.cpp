@@ -33,7 +33,8 @@ WORD defaultButtonId(HWND dialog) {
   if (!record) return 0;
   std::vector<HWND> children = record->children;
   for (HWND control : children)
-    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return static_cast<WORD>(GetDlgCtrlID(control));
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+      return static_cast<WORD>(GetDlgCtrlID(control));
   return 0;
 }
 
@@ -42,7 +43,8 @@ void setDefaultButton(HWND dialog, DialogState& state, WORD id) {
   WORD previous = state.defaultId ? state.defaultId : defaultButtonId(dialog);
   state.defaultId = id;
   HWND old = previous != id ? GetDlgItem(dialog, previous) : nullptr;
-  if (old && (SendMessageW(old, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  if (old && (SendMessageW(old, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+    SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   HWND next = GetDlgItem(dialog, id);
   if (next && (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
     SendMessageW(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
@@ -84,7 +86,8 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: {
       // A close request is the cancel button's click, unless that button is disabled.
       HWND cancel = GetDlgItem(dialog, IDCANCEL);
-      if (!cancel || IsWindowEnabled(cancel)) PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+      if (!cancel || IsWindowEnabled(cancel))
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
     case WM_NEXTDLGCTL: {

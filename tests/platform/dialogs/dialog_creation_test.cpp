@@ -56,7 +56,8 @@ TEST_F(DialogTest, ResourceTemplateMakesItsControlsAtPixelPositions) {
   EXPECT_THAT(rectOf(GetDlgItem(dialog, 201)), IsRect(50 + 80, 90 + 8, 50 + 80 + 120, 90 + 8 + 24));
   EXPECT_THAT(rectOf(GetDlgItem(dialog, IDOK)), IsRect(50 + 20, 90 + 80, 50 + 20 + 80, 90 + 80 + 28));
   EXPECT_EQ(textOf(GetDlgItem(dialog, 200)), u"Name");
-  EXPECT_NE(SendDlgItemMessageW(dialog, 202, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << "the picture got its bitmap's number";
+  EXPECT_NE(SendDlgItemMessageW(dialog, 202, STM_GETIMAGE, IMAGE_BITMAP, 0), 0)
+      << "the picture got its bitmap's number";
   EXPECT_TRUE(GetWindowLongPtrW(GetDlgItem(dialog, 201), GWL_STYLE) & WS_TABSTOP);
   EXPECT_FALSE(IsWindowVisible(dialog)) << "the template has no WS_VISIBLE";
 

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh window system for every dialog test, with a manual clock, an owner window, and one dialog procedure that records what it is
-// sent and lets each test answer some messages itself.
+// A fresh window system for every dialog test, with a manual clock, an owner
+// window, and one dialog procedure that records what it is sent and lets each
+// test answer some messages itself.
 
 #include "platform/base/clock.h"
 #include "platform/dialogs/api.h"

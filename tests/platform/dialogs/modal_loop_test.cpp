@@ -98,7 +98,8 @@ TEST_F(ModalLoopTest, NestedDialogsEachDisableTheirOwnerAndReturnInOrder) {
       return TRUE;
     }
     if (message == WM_END_WITH) {
-      outerEnabledSeenByInner.push_back(IsWindowEnabled(reinterpret_cast<HWND>(GetWindowLongPtrW(dialog, GWLP_HWNDPARENT))));
+      auto outer = reinterpret_cast<HWND>(GetWindowLongPtrW(dialog, GWLP_HWNDPARENT));
+      outerEnabledSeenByInner.push_back(IsWindowEnabled(outer));
       return EndDialog(dialog, static_cast<INT_PTR>(wParam));
     }
     return std::nullopt;
