@@ -189,9 +189,6 @@ TEST_F(DialogTest, TemplatePointerOutsideAnyResourceFails) {
   EXPECT_EQ(DialogBoxIndirectParamW(nullptr, bytes, nullptr, &dialogProc, 0), -1);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnlyEdit) {
   HBRUSH green = CreateSolidBrush(RGB(160, 250, 160));
@@ -218,6 +215,21 @@ TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnl
   SendMessageW(plain, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&plainSeen));
   EXPECT_EQ(plainSeen.backgroundColor, std::optional<COLORREF>(RGB(255, 255, 255)));
   DeleteObject(green);
+}
+
+
+TEST_F(DialogTest, ProcedureGetsItsSizeOnceSetUpAndEndDialogHidesAModelessDialog) {
+  HWND dialog = createDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);
+  std::vector<UINT> seen;
+  for (const DialogCall& call : calls)
+    if (call.message == WM_INITDIALOG || call.message == WM_SIZE) seen.push_back(call.message);
+  EXPECT_THAT(seen, ElementsAre(static_cast<UINT>(WM_INITDIALOG), static_cast<UINT>(WM_SIZE)));
+  auto size = std::find_if(calls.begin(), calls.end(), [](const DialogCall& c) { return c.message == WM_SIZE; });
+  EXPECT_EQ(size->lParam, MAKELPARAM(150, 98));
+
+  EXPECT_TRUE(EndDialog(dialog, 1));
+  EXPECT_TRUE(IsWindow(dialog));
+  EXPECT_FALSE(IsWindowVisible(dialog));
 }
 
 }  // namespace
