@@ -3,7 +3,18 @@
 // For the program's user-interface thread only.
 //
 // Dialog units become pixels by the template font's base units (see
-// dialog_base_units.h): x * baseX / 4 and y * baseY / 8, rounded.
+// dialog_base_units.h): x * baseX / 4 and y * baseY / 8, rounded. A dialog is
+// made hidden, in the "#32770" class (registered on demand, with the control
+// classes), then its controls in template order (their tab order), each sent
+// the template font by WM_SETFONT; then WM_INITDIALOG (wParam the first tab
+// stop, lParam the parameter; TRUE gives that control the focus), then WM_SIZE
+// with its client size, which the procedure missed at creation. DS_CENTER
+// centres it on dialog_work_area.h's work area.
+//
+// The procedure's FALSE leaves a message to the dialog's own handling: the
+// focus is kept across deactivation, WM_CLOSE posts WM_COMMAND IDCANCEL (unless
+// that button is disabled), WM_CTLCOLORDLG is asked at paint, DM_GETDEFID and
+// DM_SETDEFID keep the default push button, the rest goes to DefWindowProcW.
 
 #include "platform/base/types.h"
 #include "platform/dialogs/dialog_ids.h"
