@@ -58,12 +58,15 @@ protected:
 
 TEST_F(DialogKeyboardTest, TabAndShiftTabWalkTheUsableTabStopsAndWrap) {
   open(sample());
+  SetDlgItemTextW(dialog, ID_EDIT, u"12");
   std::vector<int> forward{focusedId()};
   for (int step = 0; step < 4; ++step) {
     press(VK_TAB, u'\t');
     forward.push_back(focusedId());
   }
   EXPECT_THAT(forward, ElementsAre(ID_EDIT, ID_APPLY, ID_DEFAULT, ID_NOTES, ID_EDIT));
+  EXPECT_EQ(SendDlgItemMessageW(dialog, ID_EDIT, EM_GETSEL, 0, 0), static_cast<LRESULT>(MAKELONG(0, 2)))
+      << "tabbing into an edit selects its text";
 
   queueKeyDown(VK_SHIFT, 0);
   std::vector<int> backward;
@@ -73,6 +76,16 @@ TEST_F(DialogKeyboardTest, TabAndShiftTabWalkTheUsableTabStopsAndWrap) {
   }
   EXPECT_THAT(backward, ElementsAre(ID_NOTES, ID_DEFAULT));
   EXPECT_THAT(commands(), IsEmpty());
+}
+
+TEST_F(DialogKeyboardTest, NextControlMessageMovesTheFocusAsTabDoes) {
+  open(sample());
+  SendMessageW(dialog, WM_NEXTDLGCTL, 0, FALSE);
+  EXPECT_EQ(focusedId(), static_cast<int>(ID_APPLY));
+  SendMessageW(dialog, WM_NEXTDLGCTL, 1, FALSE);
+  EXPECT_EQ(focusedId(), static_cast<int>(ID_EDIT));
+  SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, ID_NOTES)), TRUE);
+  EXPECT_EQ(focusedId(), static_cast<int>(ID_NOTES));
 }
 
 TEST_F(DialogKeyboardTest, EnterSendsTheCommandOfTheFocusedOrDefaultButton) {
