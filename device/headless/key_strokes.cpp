@@ -1,6 +1,6 @@
 #include "device/headless/key_strokes.h"
 
-#include "device/headless/utf16_from_utf8.h"
+#include "device/contacts/utf16_from_utf8.h"
 #include "platform/keyboard/virtual_keys.h"
 #include "platform/phone/keyboard.h"
 

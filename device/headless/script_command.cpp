@@ -1,7 +1,7 @@
 #include "device/headless/script_command.h"
 
 #include "device/headless/key_strokes.h"
-#include "device/headless/utf16_from_utf8.h"
+#include "device/contacts/utf16_from_utf8.h"
 
 #include <charconv>
 #include <utility>
