@@ -49,7 +49,10 @@ void takeInput(const InputEvent& event, const MSG& routed) {
   switch (event.kind) {
     case InputEvent::Kind::PointerDown:
       system.cursor = event.position;
-      if (Window* window = findWindow(routed.hwnd)) activate(topLevelOf(*window)->handle);
+      if (Window* window = findWindow(routed.hwnd)) {
+        Window* top = topLevelOf(*window);
+        if (!(top->exStyle & WS_EX_NOACTIVATE)) activate(top->handle);
+      }
       break;
     case InputEvent::Kind::PointerUp: system.cursor = event.position; break;
     case InputEvent::Kind::KeyDown: system.keysDown[event.virtualKey] = event.character; break;
