@@ -2,11 +2,13 @@
 
 #include "device/headless/program_requests.h"
 #include "platform/base/clock.h"
+#include "platform/shell/describe_shell.h"
+#include "platform/shell/rotation.h"
+#include "platform/screen/screen_requests.h"
+#include "platform/screen/snapshot_contributors.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
 #include "platform/window/input.h"
-#include "platform/window/messages.h"
-#include "platform/window/metrics.h"
 
 #include <chrono>
 #include <sstream>
@@ -32,17 +34,14 @@ void press(const std::vector<KeyStroke>& keys) {
       queueKeyUp(key.virtualKey);
 }
 
-// The device turns; a thread message wakes the program so that the next
-// snapshot shows the new size.
-void rotate() {
-  setScreenSize(GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CXSCREEN));
-  PostMessageW(nullptr, WM_NULL, 0, 0);
-}
+// The shell turns the screen and tells the windows, on the program's thread.
+void rotate() { requestOnProgramThread(rotateScreen); }
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript)
     : reader_(fd), phone_(phone), transcript_(transcript) {
+  shellInSnapshots_ = addSnapshotContributor(describeShell);
   startPublishingSnapshots();
   thread_ = std::thread([this] { run(); });
 }
@@ -51,6 +50,7 @@ ScriptRunner::~ScriptRunner() {
   stop();
   thread_.join();
   stopPublishingSnapshots();
+  removeSnapshotContributor(shellInSnapshots_);
 }
 
 void ScriptRunner::stop() {

@@ -1,7 +1,9 @@
 #include "platform/screen/snapshot_publisher.h"
 
 #include "platform/base/clock.h"
+#include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_builder.h"
+#include "platform/window/messages.h"
 #include "platform/window/idle_hook.h"
 #include "platform/window/window_system.h"
 
@@ -25,6 +27,12 @@ Publication& publication() {
 }
 
 void publishOnIdle(unsigned queueGeneration) {
+  // What a request changed is painted and announced first; a thread message
+  // brings the loop round again, and the idle pass after it publishes.
+  if (runScreenRequests()) {
+    PostMessageW(nullptr, WM_NULL, 0, 0);
+    return;
+  }
   ScreenSnapshot built = buildSnapshot();
   Publication& state = publication();
   {
@@ -57,6 +65,7 @@ void startPublishingSnapshots() { setIdleHook(publishOnIdle); }
 
 void stopPublishingSnapshots() {
   setIdleHook({});
+  dropScreenRequests();
   Publication& state = publication();
   std::lock_guard lock(state.mutex);
   state.current.reset();

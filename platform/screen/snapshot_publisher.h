@@ -2,7 +2,8 @@
 // Publication of snapshots to a screen on another thread. Each time the
 // program's thread runs out of work (its message loop is about to wait), a
 // snapshot is built; when it differs from the last one it is published under
-// the next sequence number. While the program is busy elsewhere (a long
+// the next sequence number; work a screen asked for (screen_requests.h) runs
+// first. While the program is busy elsewhere (a long
 // procedure that takes no messages) nothing new is published and the last
 // snapshot stays, as on a busy phone.
 

@@ -1,5 +1,6 @@
 // Snapshots published when the program's thread runs out of work, and read from another thread.
 
+#include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "tests/platform/window/window_fixture.h"
 
@@ -90,6 +91,27 @@ TEST_F(SnapshotPublisherTest, AScreenThreadSeesTheEffectOfWhatItQueued) {
   EXPECT_TRUE(idle);
   ASSERT_NE(seen, nullptr);
   EXPECT_EQ(seen->windows.at(0).text, u"After");
+}
+
+TEST_F(SnapshotPublisherTest, WorkAScreenAsksForRunsOnTheProgramsThreadBeforeTheNextSnapshot) {
+  installClock(nullptr);
+  HWND window = createWindow(u"Portrait");
+  std::thread::id ranOn;
+  std::shared_ptr<const ScreenSnapshot> seen;
+  std::thread screen([&] {
+    requestOnProgramThread([&] {
+      ranOn = std::this_thread::get_id();
+      SetWindowTextW(window, u"Landscape");
+    });
+    EXPECT_TRUE(waitUntilProgramIdle(10000));
+    seen = currentSnapshot();
+    PostMessageW(nullptr, WM_STOP, 0, 0);
+  });
+  runLoop();
+  screen.join();
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->windows.at(0).text, u"Landscape");
 }
 
 TEST_F(SnapshotPublisherTest, AReaderOnAnotherThreadAlwaysSeesAWholeSnapshot) {
