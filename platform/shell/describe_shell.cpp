@@ -11,12 +11,6 @@
 
 namespace {
 
-std::u16string titleOf(HWND window) {
-  std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 MenuSnapshot describeBar(HWND window) {
   MenuBar& bar = *findMenuBar(window);
   MenuSnapshot snapshot;
@@ -56,7 +50,6 @@ MenuSnapshot describeLevel(const OpenMenu& level) {
 }  // namespace
 
 void describeShell(ScreenSnapshot& snapshot) {
-  snapshot.title = titleOf(GetForegroundWindow());
   snapshot.tray.clear();
   for (std::size_t index = 0; index < trayIcons().size(); ++index) {
     const TrayIcon& icon = trayIcons()[index];

@@ -1,6 +1,7 @@
 #pragma once
-// For tests: closes the popup menu and forgets the tray icons and the tray
-// listener. Menu bars, the top bar and full-screen windows go with their
-// windows (resetWindowSystem); menus made by the program stay until destroyed.
+// For tests: closes the popup menu, destroys the menu bars with their menus,
+// and forgets the tray icons and the tray listener. Call it before
+// resetWindowSystem, which forgets windows without destroying them; menus
+// made by the program stay until it destroys them.
 
 void resetShell();

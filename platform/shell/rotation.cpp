@@ -5,6 +5,7 @@
 #include "platform/shell/popup_menus.h"
 #include "platform/shell/shell_metrics.h"
 #include "platform/shell/shell_windows.h"
+#include "platform/shell/top_bar.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 
@@ -46,4 +47,9 @@ void rotateScreen() {
   for (HWND window : fullScreenWindows()) fitToWorkArea(window);
   for (HWND window : programWindows())
     if (IsWindow(window)) SendMessageW(window, WM_SETTINGCHANGE, SETTINGCHANGE_RESET, 0);
+}
+
+BOOL requestScreenRotation() {
+  HWND topBar = topBarWindow();
+  return topBar ? PostMessageW(topBar, WM_SHELL_ROTATE, 0, 0) : FALSE;
 }

@@ -16,4 +16,8 @@
 
 inline constexpr WPARAM SETTINGCHANGE_RESET = 0x3002;
 
+// On the user-interface thread.
 void rotateScreen();
+// Safe from any thread: the rotation happens on the user-interface thread when
+// it takes the request from its queue. FALSE while the shell has not started.
+BOOL requestScreenRotation();

@@ -1,5 +1,7 @@
 #include "platform/shell/shell_windows.h"
 
+#include "platform/screen/snapshot_contributors.h"
+#include "platform/shell/describe_shell.h"
 #include "platform/shell/menu_bar_list.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/popup_menus.h"
@@ -8,10 +10,13 @@
 #include "platform/window/api.h"
 #include "platform/window/default_window_area.h"
 
+#include <atomic>
+
 namespace {
 
-HWND& topBar() {
-  static HWND window = nullptr;
+// Read from other threads by requestScreenRotation.
+std::atomic<HWND>& topBar() {
+  static std::atomic<HWND> window = nullptr;
   return window;
 }
 
@@ -39,11 +44,17 @@ HWND startShell() {
   topBar() = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, TOP_BAR_CLASS, u"", WS_POPUP, 0, 0,
                              GetSystemMetrics(SM_CXSCREEN), TOP_BAR_HEIGHT, nullptr, nullptr, nullptr, nullptr);
   ShowWindow(topBar(), SW_SHOWNA);
+  takeSoftKeys(topBar());
   setDefaultWindowArea(belowTopBar);
+  static const int contributor = addSnapshotContributor(describeShell);
+  static_cast<void>(contributor);
   return topBar();
 }
 
-HWND topBarWindow() { return IsWindow(topBar()) ? topBar() : nullptr; }
+HWND topBarWindow() {
+  HWND window = topBar();
+  return IsWindow(window) ? window : nullptr;
+}
 
 bool isShellWindow(HWND window) {
   if (!window) return false;

@@ -2,6 +2,7 @@
 #include "platform/shell/menu_bar_template.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/popup_menus.h"
+#include "platform/window/input.h"
 #include "shell_fixture.h"
 #include "tests/platform/shell/shell_test_ids.h"
 
@@ -143,6 +144,45 @@ TEST_F(MenuBarTest, DestroyingTheWindowTakesItsBarAlong) {
   DestroyWindow(window);
   EXPECT_FALSE(IsWindow(bar));
   EXPECT_EQ(workArea().bottom, 640) << "no bar left to make room for";
+}
+
+}  // namespace
+
+namespace {
+
+class SoftKeyTest : public ShellTest {};
+
+TEST_F(SoftKeyTest, SoftKeysPressTheShownBarsButtonsWhateverHasTheFocus) {
+  HWND bar = nullptr;
+  HWND window = windowWithMenuBar(&bar);
+  HWND focused = createWindow(u"Child", WS_VISIBLE | WS_CHILD, window, 4);
+  SetFocus(focused);
+  delivered.clear();
+  press(VK_F1);
+  auto commands = deliveredOf(window, WM_COMMAND);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].wParam, WPARAM{CMD_LEFT});
+  EXPECT_TRUE(deliveredOf(focused, WM_KEYDOWN).empty());
+
+  press(VK_F2);
+  EXPECT_EQ(openPopupMenus().size(), 1u);
+  press(VK_F2);
+  EXPECT_TRUE(openPopupMenus().empty()) << "a soft key closes the open menu";
+  EXPECT_EQ(GetFocus(), focused);
+}
+
+TEST_F(SoftKeyTest, SoftKeysDoNothingWithoutAShownBarOrWithAModifierHeld) {
+  HWND bar = nullptr;
+  HWND window = windowWithMenuBar(&bar);
+  queueKeyDown(VK_CONTROL, 0);
+  press(VK_F1);
+  queueKeyUp(VK_CONTROL);
+  pumpWithoutWaiting();
+  EXPECT_EQ(deliveredOf(window, WM_KEYDOWN).size(), 2u) << "Ctrl and the key itself reach the window";
+  ShowWindow(bar, SW_HIDE);
+  delivered.clear();
+  press(VK_F1);
+  EXPECT_TRUE(deliveredOf(window, WM_COMMAND).empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The program's own menu bar resource, read by the shell.
+#include "menu_bar_for.h"
 #include "platform/resources/embedded_resources.h"
 #include "platform/shell/api.h"
 #include "platform/shell/describe_shell.h"
@@ -28,12 +29,8 @@ TEST(ProgramMenuBarTest, OptionsOpensTheOptionsPopupWithTheModeSubmenu) {
   SHInitExtraControls();
   HWND window = CreateWindowExW(0, u"Main", u"Tervalo", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, nullptr, nullptr, module, nullptr);
-  SHMENUBARINFO info{};
-  info.cbSize = PLATFORM_SHMENUBARINFO_SIZE;
-  info.hwndParent = window;
-  info.nToolBarId = IDR_MENUBAR;
-  info.hInstRes = module;
-  ASSERT_TRUE(SHCreateMenuBar(&info));
+  HWND bar = menuBarFor(window, module, IDR_MENUBAR);
+  ASSERT_NE(bar, nullptr);
 
   ScreenSnapshot snapshot;
   describeShell(snapshot);
@@ -44,7 +41,7 @@ TEST(ProgramMenuBarTest, OptionsOpensTheOptionsPopupWithTheModeSubmenu) {
   EXPECT_EQ(snapshot.menuBar->items[1].text, u"Options");
   EXPECT_TRUE(snapshot.menuBar->items[1].popup);
 
-  ASSERT_TRUE(pressMenuBarButton(info.hwndMB, 1));
+  ASSERT_TRUE(pressMenuBarButton(bar, 1));
   describeShell(snapshot);
   ASSERT_EQ(snapshot.openMenus.size(), 1u);
   std::vector<std::u16string> texts;

@@ -2,6 +2,8 @@
 #include "platform/shell/rotation.h"
 #include "shell_fixture.h"
 
+#include <thread>
+
 namespace {
 
 class ScreenLayoutTest : public ShellTest {
@@ -84,6 +86,16 @@ TEST_F(ScreenLayoutTest, RotationResizesFullScreenWindowsThenSendsSettingChange)
 
   rotateScreen();
   EXPECT_EQ(edges(rectOf(main)), (std::vector<LONG>{0, TOP_BAR_HEIGHT, 480, 640 - MENU_BAR_HEIGHT}));
+}
+
+TEST_F(ScreenLayoutTest, RotationAskedForFromAnotherThreadHappensWhenTheQueueIsTaken) {
+  EXPECT_FALSE(requestScreenRotation()) << "no shell yet";
+  SHInitExtraControls();
+  std::thread([] { requestScreenRotation(); }).join();
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 480);
+  pumpWithoutWaiting();
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
+  EXPECT_EQ(rectOf(topBarWindow()).right, 640);
 }
 
 TEST_F(ScreenLayoutTest, SettingChangeHelperFitsAScreenWideWindowToTheWorkArea) {

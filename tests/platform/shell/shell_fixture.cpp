@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "menu_bar_for.h"
 #include "platform/resources/embedded_resources.h"
 #include "platform/shell/reset_shell.h"
 #include "platform/window/input.h"
@@ -42,12 +43,7 @@ std::vector<Delivered> ShellTest::deliveredOf(HWND window, UINT message) const {
 HWND ShellTest::windowWithMenuBar(HWND* bar) {
   SHInitExtraControls();
   HWND window = createWindow(u"Main");
-  SHMENUBARINFO info{};
-  info.cbSize = PLATFORM_SHMENUBARINFO_SIZE;
-  info.hwndParent = window;
-  info.nToolBarId = IDR_BAR;
-  info.hInstRes = module;
-  EXPECT_TRUE(SHCreateMenuBar(&info));
-  *bar = info.hwndMB;
+  *bar = menuBarFor(window, module, IDR_BAR);
+  EXPECT_NE(*bar, nullptr);
   return window;
 }

@@ -83,6 +83,7 @@ TEST_F(TrayTest, IconsKeepTheirOrderAtTheTopBarsRightEnd) {
 TEST_F(TrayTest, TapOnAnIconPostsItsCallbackWithTheIdAndTheButton) {
   notify(NIM_ADD, 5000, IDI_TRAY_A);
   notify(NIM_ADD, 7, IDI_TRAY_A);
+  SetForegroundWindow(window);  // comes to the top, but stays below the shell's bars
   delivered.clear();
   tapCentre(trayIconRect(0));
   auto posted = deliveredOf(window, kCallback);
