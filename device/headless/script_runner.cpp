@@ -2,10 +2,8 @@
 
 #include "device/headless/program_requests.h"
 #include "platform/base/clock.h"
-#include "platform/shell/describe_shell.h"
 #include "platform/shell/rotation.h"
 #include "platform/screen/screen_requests.h"
-#include "platform/screen/snapshot_contributors.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
 #include "platform/window/input.h"
@@ -34,14 +32,16 @@ void press(const std::vector<KeyStroke>& keys) {
       queueKeyUp(key.virtualKey);
 }
 
-// The shell turns the screen and tells the windows, on the program's thread.
-void rotate() { requestOnProgramThread(rotateScreen); }
+// The shell turns the screen and tells the windows, on the program's thread:
+// through its own queue once it runs, else when the program next idles.
+void rotate() {
+  if (!requestScreenRotation()) requestOnProgramThread(rotateScreen);
+}
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript)
     : reader_(fd), phone_(phone), transcript_(transcript) {
-  shellInSnapshots_ = addSnapshotContributor(describeShell);
   startPublishingSnapshots();
   thread_ = std::thread([this] { run(); });
 }
@@ -50,7 +50,6 @@ ScriptRunner::~ScriptRunner() {
   stop();
   thread_.join();
   stopPublishingSnapshots();
-  removeSnapshotContributor(shellInSnapshots_);
 }
 
 void ScriptRunner::stop() {

@@ -38,6 +38,5 @@ private:
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable stopRequested_;
-  int shellInSnapshots_ = 0;  // the shell's contribution to the snapshots
   std::thread thread_;
 };
