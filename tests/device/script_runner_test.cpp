@@ -4,6 +4,8 @@
 #include "device/headless/script_runner.h"
 #include "platform/base/clock.h"
 #include "platform/controls/controls.h"
+#include "platform/shell/api.h"
+#include "platform/shell/reset_shell.h"
 #include "platform/window/api.h"
 #include "platform/window/reset.h"
 
@@ -43,7 +45,10 @@ protected:
     CreateWindowExW(0, u"BUTTON", u"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 50, 100, 30, main,
                     reinterpret_cast<HMENU>(okButton), nullptr, nullptr);
   }
-  void TearDown() override { resetWindowSystem(); }
+  void TearDown() override {
+    resetShell();
+    resetWindowSystem();
+  }
 
   // Plays the script against the window and gives the transcript's lines without their times.
   std::vector<std::string> play(const std::string& script) {
@@ -88,6 +93,18 @@ TEST_F(ScriptRunnerTest, TapsAndTypingReachTheControlsAndTheScreenShowsThem) {
   // After the tap on OK.
   EXPECT_EQ(lines[4], "screen 480x640 title \"Tervalo\"");
   EXPECT_NE(lineOf(lines, "  EDIT", 5).find(" \"sent\""), std::string::npos) << lineOf(lines, "  EDIT", 5);
+}
+
+// With the shell running, the screen has its top bar and a turn goes through it.
+TEST_F(ScriptRunnerTest, RotationTurnsTheScreenAndTheShellsBars) {
+  ASSERT_TRUE(SHInitExtraControls());
+  auto lines = play("screen\nrotate\nscreen\n");
+  ASSERT_EQ(lines.size(), 10u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(lines[0], "screen 480x640 title \"Tervalo\"");
+  EXPECT_TRUE(lines[1].starts_with("window TervaloShellTopBar #0 (0,0 480x26) ")) << lines[1];
+  EXPECT_EQ(lines[5], "screen 640x480 title \"Tervalo\"");
+  EXPECT_TRUE(lines[6].starts_with("window TervaloShellTopBar #0 (0,0 640x26) ")) << lines[6];
+  EXPECT_TRUE(lines[7].starts_with("window TERVALO #0 (0,26 640x454) ")) << lines[7];
 }
 
 }  // namespace
