@@ -3,8 +3,8 @@
 #include "platform/base/clock.h"
 #include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_builder.h"
-#include "platform/window/messages.h"
 #include "platform/window/idle_hook.h"
+#include "platform/window/messages.h"
 #include "platform/window/window_system.h"
 
 #include <condition_variable>
@@ -47,7 +47,8 @@ void publishOnIdle(unsigned queueGeneration) {
   state.changed.notify_all();
 }
 
-// Waits on the platform clock until `done` holds or `limitMs` has passed; the lock is held throughout but in the wait.
+// Waits on the platform clock until `done` holds or `limitMs` has passed;
+// the lock is held but for the waits.
 template <typename Done>
 bool waitUntil(std::unique_lock<std::mutex>& lock, DWORD limitMs, Done done) {
   DWORD start = timeGetTime();
