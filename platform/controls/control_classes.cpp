@@ -1,6 +1,7 @@
 #include "platform/controls/control_classes.h"
 
 #include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/static_control.h"
@@ -18,6 +19,7 @@ constexpr ControlClass controlClasses[] = {
     {u"BUTTON", buttonProc},
     {u"EDIT", editProc},
     {u"LISTBOX", listBoxProc},
+    {u"COMBOBOX", comboBoxProc},
 };
 
 }  // namespace

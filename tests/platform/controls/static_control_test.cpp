@@ -95,7 +95,7 @@ TEST_F(StaticTest, FontIsKeptForEveryControlClass) {
   LOGFONTW description{};
   description.lfHeight = 16;
   HFONT font = CreateFontIndirectW(&description);
-  for (LPCWSTR className : {u"STATIC", u"BUTTON"}) {
+  for (LPCWSTR className : {u"STATIC", u"BUTTON", u"EDIT", u"LISTBOX", u"COMBOBOX"}) {
     HWND control = createControl(className, 0, 0, 0, 100, 100);
     ASSERT_NE(control, nullptr) << "class " << std::string(className, className + 3);
     EXPECT_EQ(SendMessageW(control, WM_GETFONT, 0, 0), 0);
