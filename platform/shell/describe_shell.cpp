@@ -6,6 +6,7 @@
 #include "platform/shell/menu_object.h"
 #include "platform/shell/menus.h"
 #include "platform/shell/popup_menus.h"
+#include "platform/shell/shell_windows.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
 
@@ -50,6 +51,7 @@ MenuSnapshot describeLevel(const OpenMenu& level) {
 }  // namespace
 
 void describeShell(ScreenSnapshot& snapshot) {
+  std::erase_if(snapshot.windows, [](const WindowSnapshot& window) { return isShellWindow(window.handle); });
   snapshot.tray.clear();
   for (std::size_t index = 0; index < trayIcons().size(); ++index) {
     const TrayIcon& icon = trayIcons()[index];

@@ -1,5 +1,6 @@
 #include "platform/shell/shell_windows.h"
 
+#include "platform/dialogs/dialog_work_area.h"
 #include "platform/screen/snapshot_contributors.h"
 #include "platform/shell/describe_shell.h"
 #include "platform/shell/menu_bar_list.h"
@@ -7,6 +8,7 @@
 #include "platform/shell/popup_menus.h"
 #include "platform/shell/shell_metrics.h"
 #include "platform/shell/top_bar.h"
+#include "platform/shell/work_area.h"
 #include "platform/window/api.h"
 #include "platform/window/default_window_area.h"
 
@@ -46,6 +48,7 @@ HWND startShell() {
   ShowWindow(topBar(), SW_SHOWNA);
   takeSoftKeys(topBar());
   setDefaultWindowArea(belowTopBar);
+  setDialogWorkAreaSource(workArea);
   static const int contributor = addSnapshotContributor(describeShell);
   static_cast<void>(contributor);
   return topBar();

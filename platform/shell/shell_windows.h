@@ -9,7 +9,8 @@ inline constexpr WCHAR TOP_BAR_CLASS[] = u"TervaloShellTopBar";
 inline constexpr WCHAR MENU_BAR_CLASS[] = u"TervaloShellMenuBar";
 inline constexpr WCHAR POPUP_MENU_CLASS[] = u"TervaloShellPopupMenu";
 
-// Makes sure the classes and the top bar exist; returns the top bar.
+// Makes sure the classes and the top bar exist, and that default windows and
+// centred dialogs keep clear of the shell's bars; returns the top bar.
 HWND startShell();
 // The top bar, or null while the shell has not started.
 HWND topBarWindow();

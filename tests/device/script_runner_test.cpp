@@ -95,16 +95,14 @@ TEST_F(ScriptRunnerTest, TapsAndTypingReachTheControlsAndTheScreenShowsThem) {
   EXPECT_NE(lineOf(lines, "  EDIT", 5).find(" \"sent\""), std::string::npos) << lineOf(lines, "  EDIT", 5);
 }
 
-// With the shell running, the screen has its top bar and a turn goes through it.
-TEST_F(ScriptRunnerTest, RotationTurnsTheScreenAndTheShellsBars) {
+// With the shell running, a turn goes through it: the window is fitted below its top bar.
+TEST_F(ScriptRunnerTest, RotationTurnsTheScreenThroughTheShell) {
   ASSERT_TRUE(SHInitExtraControls());
   auto lines = play("screen\nrotate\nscreen\n");
-  ASSERT_EQ(lines.size(), 10u) << ::testing::PrintToString(lines);
+  ASSERT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0], "screen 480x640 title \"Tervalo\"");
-  EXPECT_TRUE(lines[1].starts_with("window TervaloShellTopBar #0 (0,0 480x26) ")) << lines[1];
-  EXPECT_EQ(lines[5], "screen 640x480 title \"Tervalo\"");
-  EXPECT_TRUE(lines[6].starts_with("window TervaloShellTopBar #0 (0,0 640x26) ")) << lines[6];
-  EXPECT_TRUE(lines[7].starts_with("window TERVALO #0 (0,26 640x454) ")) << lines[7];
+  EXPECT_EQ(lines[4], "screen 640x480 title \"Tervalo\"");
+  EXPECT_TRUE(lines[5].starts_with("window TERVALO #0 (0,26 640x454) ")) << lines[5];
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(ShellSnapshotTest, SnapshotsCarryTheTrayTheMenuBarAndTheOpenMenu) {
   EXPECT_TRUE(mode.items[0].checked);
   EXPECT_FALSE(mode.items[1].checked);
   EXPECT_EQ(mode.items[0].rect.top, options.items[3].rect.top);
+  ASSERT_EQ(snapshot.windows.size(), 1u) << "the shell's windows are shown by its records";
+  EXPECT_EQ(snapshot.windows[0].handle, window);
 }
 
 }  // namespace

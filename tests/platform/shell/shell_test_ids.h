@@ -17,3 +17,6 @@
 #define CMD_AUTO 32790
 #define CMD_SILENT 32791
 #define CMD_EXIT 32785
+
+#define IDD_PANEL 105
+#define IDD_CENTRED 106
