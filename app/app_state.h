@@ -2,12 +2,14 @@
 // The program's one record: every window, handle, text and list lives here for
 // the whole run. Members are constructed in this order and destroyed in reverse,
 // so the reject list saves its files before the accept list, and the contact
-// store closes after both.
+// store closes after both. The list files' name endings are the lists' own
+// constants (lists/list_file_names.h), in place before any list is built.
 
 #include "app/response_mode.h"
 #include "contacts/contact_directory.h"
 #include "lists/number_list.h"
 #include "platform/base/types.h"
+#include "platform/shell/api.h"
 
 #include <cstdint>
 #include <string>
@@ -16,11 +18,27 @@ struct AppState {
   std::uint64_t pendingCallStart = 0;
   HREGNOTIFY talkingNotification = nullptr;
   HREGNOTIFY incomingCallNotification = nullptr;
+  std::int32_t helpTop = 0;
   bool isTalking = false;
+  HWND modeLine = nullptr;
+  HWND rejectCountLine = nullptr;
+  HWND acceptCountLine = nullptr;
+  HWND delayLine = nullptr;
+  HWND callerNumberLine = nullptr;
   HWND mainWindow = nullptr;
+  HWND mainPanel = nullptr;
+  HWND menuBar = nullptr;
   HINSTANCE instance = nullptr;
+  std::int32_t helpLayout = 0;
   std::u16string incomingNumber;
+  std::u16string statusText;
+  std::u16string helpText;
   std::int32_t messageCounter = 0;
+  SHACTIVATEINFO activateInfo{};
+  NumberList* currentList = nullptr;
+  HWND listDialog = nullptr;
+  HWND delayDialog = nullptr;
+  HWND numberEntryDialog = nullptr;
   ResponseMode responseMode = ResponseMode::AutoResponse;
   ContactDirectory contactDirectory;
   NumberList acceptList{u"Documents and Settings/01Accept", &contactDirectory, u"Tervalo list"};

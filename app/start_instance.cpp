@@ -1,10 +1,14 @@
 #include "app/start_instance.h"
 
 #include "app/app_state.h"
+#include "app/help_text.h"
 #include "app/main_window.h"
+#include "app/status_panel.h"
+#include "app/tray_icon.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resources/icons.h"
 #include "platform/resources/string_table.h"
+#include "platform/shell/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
@@ -34,6 +38,16 @@ void catchCallAlreadyRinging() {
     PostMessageW(app->mainWindow, WM_INCOMING_CALL_CHANGED, 0, 0);
 }
 
+// The main window's default height less the menu bar's, so the bar stays visible below it.
+void fitAboveMenuBar(HWND window) {
+  if (!app->menuBar) return;
+  RECT area{}, bar{};
+  GetWindowRect(window, &area);
+  GetWindowRect(app->menuBar, &bar);
+  area.bottom -= bar.bottom - bar.top;
+  MoveWindow(window, area.left, area.top, area.right - area.left, area.bottom - area.top, FALSE);
+}
+
 }  // namespace
 
 bool registerMainWindowClass(HINSTANCE instance, LPCWSTR className) {
@@ -49,6 +63,7 @@ bool registerMainWindowClass(HINSTANCE instance, LPCWSTR className) {
 
 bool startInstance(HINSTANCE instance) {
   app->instance = instance;
+  SHInitExtraControls();
 
   WCHAR title[NAME_CHARS] = {};
   WCHAR className[NAME_CHARS] = {};
@@ -66,9 +81,13 @@ bool startInstance(HINSTANCE instance) {
   if (!window) return false;
   app->mainWindow = window;
 
+  updateTrayIcon(window, NIM_ADD, IDI_AUTO_RESPONSE);
+  fitAboveMenuBar(window);
+  createStatusTexts();
   registerPhoneNotifications();
   ShowWindow(window, SW_MINIMIZE);
   refreshTalkingFlag();
   catchCallAlreadyRinging();
+  buildHelpText();
   return true;
 }

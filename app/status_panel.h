@@ -1,4 +1,6 @@
 #pragma once
+// The four status lines on the main panel and the caller-number text on the main window.
 
-// Rewrites the status lines of the main panel.
+void createStatusTexts();
 void refreshStatusPanel();
+void layoutStatusPanel();

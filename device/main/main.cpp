@@ -14,6 +14,8 @@
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
 #include "platform/resources/embedded_resources.h"
+#include "platform/screen/snapshot_publisher.h"
+#include "platform/shell/tray.h"
 #include "platform/window/api.h"
 
 #include <fcntl.h>
@@ -44,14 +46,23 @@ void setUpPlatform(const Options& options) {
   });
 }
 
+std::string describeTrayChange(const TrayChange& change) {
+  static constexpr const char* operations[] = {"NIM_ADD", "NIM_MODIFY", "NIM_DELETE"};
+  return std::string("tray ") + operations[change.operation % 3] + " icon " + std::to_string(change.iconResourceId);
+}
+
 // The record lives exactly as long as the program runs: its teardown saves the lists.
 int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
   AppState state;
   app = &state;
   TerminationSignals closeOnSignal;
+  startPublishingSnapshots();
+  setTrayListener([&transcript](const TrayChange& change) { transcript.write(timeGetTime(), describeTrayChange(change)); });
   ScriptRunner runner(script, phone, transcript);
   int exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
   runner.stop();
+  setTrayListener({});
+  stopPublishingSnapshots();
   return exitCode;
 }
 
