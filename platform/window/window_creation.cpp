@@ -40,6 +40,7 @@ Window& addWindow(WindowClass& windowClass, DWORD exStyle, LPCWSTR title, DWORD 
     findWindow(parent)->children.push_back(window.handle);
   else
     system.windows.topLevel().insert(system.windows.topLevel().begin(), window.handle);
+  if (!child) noteTopLevelCreated(window, windowClass);
   ++windowClass.windowCount;
   return window;
 }

@@ -34,10 +34,12 @@ void bringToTop(const Window& window) {
   std::vector<HWND>& siblings = siblingsOf(window);
   std::erase(siblings, window.handle);
   siblings.insert(siblings.begin(), window.handle);
+  windowSystem().directory.raise(window.handle);
 }
 
 void sendToBottom(const Window& window) {
   std::vector<HWND>& siblings = siblingsOf(window);
   std::erase(siblings, window.handle);
   siblings.push_back(window.handle);
+  windowSystem().directory.lower(window.handle);
 }
