@@ -1,10 +1,56 @@
 #pragma once
-// The connection to the phone's contact store and its cache of (number, name)
-// pairs. For now a directory without a store: it opens nothing and caches nothing.
+// The connection to the phone's contact store and a cache of (number, name)
+// pairs drawn from its contacts. Opened once when built, read only on refresh.
+
+#include "lists/number_entry.h"
+#include "lists/number_entry_array.h"
+#include "platform/contacts/bstr.h"
+#include "platform/contacts/contact.h"
+#include "platform/contacts/folder.h"
+#include "platform/contacts/item_collection.h"
+#include "platform/contacts/outlook_app.h"
+#include "platform/contacts/unknown.h"
+
+#include <cstdint>
+#include <string>
 
 class ContactDirectory {
 public:
-  ContactDirectory() = default;
+  // Opens the store; never fails outward, the outcome is in openResult.
+  ContactDirectory();
+  // Closes the store.
+  ~ContactDirectory();
   ContactDirectory(const ContactDirectory&) = delete;
   ContactDirectory& operator=(const ContactDirectory&) = delete;
+
+  // Rebuilds the cache from the store: every contact with a number of at least
+  // 3 characters (mobile, else business, else home), in store order.
+  void refresh();
+  std::uint32_t count() const;
+  // `index` below count().
+  NumberEntry entryAt(std::int32_t index) const;
+  // The name of the first cached entry whose number is exactly `number`, or empty.
+  std::u16string nameFor(const std::u16string& number) const;
+
+private:
+  void readContact(int position);
+  // Frees `text` and reads the contact's property into it; a failed read leaves it empty.
+  void readText(HRESULT (IContact::*read)(BSTR*));
+  void clearText();
+  std::u16string copyOfText() const;
+
+  IPOutlookApp* app;
+  IUnknown* appUnknown;
+  // The contact, collection, folder and text being read; null outside refresh.
+  IContact* item;
+  IPOutlookItemCollection* items;
+  IFolder* folder;
+  BSTR text;
+
+public:
+  // The result of the last opening step that ran; S_OK when the store is open.
+  HRESULT openResult;
+
+private:
+  NumberEntryArray entries;
 };

@@ -5,6 +5,7 @@
 #include "platform/phone/key_sink.h"
 #include "platform/phone/registry_write.h"
 #include "platform/phone/phone_state.h"
+#include "platform/phone/registry.h"
 #include "responder/call_responder.h"
 #include "tests/support/temporary_data_folder.h"
 

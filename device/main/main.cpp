@@ -3,12 +3,14 @@
 
 #include "app/app_state.h"
 #include "app/win_main.h"
+#include "device/contacts/contact_source_choice.h"
 #include "device/headless/script_runner.h"
 #include "device/headless/transcript.h"
 #include "device/main/options.h"
 #include "device/main/termination_signals.h"
 #include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
+#include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
 #include "platform/resources/embedded_resources.h"
@@ -22,16 +24,21 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE]\n";
+constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n";
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
   return 2;
 }
 
+// Lives as long as the process: the contact store reads it whenever it is opened.
+std::unique_ptr<ContactSource> contactSource;
+
 void setUpPlatform(const Options& options) {
   if (!options.dataDir.empty()) crt::setDataFolder(options.dataDir);
   crt::prepareDataFolder();
+  contactSource = chooseContactSource(options.contactsPath, crt::dataFolder());
+  installContactSource(contactSource.get());
   setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return PostMessageW(window, message, wParam, lParam);
   });

@@ -20,6 +20,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (!value(options.dataDir)) return std::nullopt;
     } else if (argument == "--script") {
       if (!value(options.scriptPath)) return std::nullopt;
+    } else if (argument == "--contacts") {
+      if (!value(options.contactsPath)) return std::nullopt;
     } else {
       error = "unknown option: " + std::string(argument);
       return std::nullopt;

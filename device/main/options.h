@@ -8,6 +8,7 @@ struct Options {
   bool headless = false;
   std::string dataDir;     // empty: the folder the environment names
   std::string scriptPath;  // empty: standard input
+  std::string contactsPath;  // a vCard file; empty: contacts.vcf in the data folder, if any
 };
 
 // Empty, with a message in `error`, when the command line can't be understood.

@@ -1,0 +1,14 @@
+#include "device/contacts/contact_source_choice.h"
+
+#include "device/contacts/vcard_file_source.h"
+
+#include <system_error>
+
+std::unique_ptr<ContactSource> chooseContactSource(const std::filesystem::path& contactsFile,
+                                                   const std::filesystem::path& dataFolder) {
+  if (!contactsFile.empty()) return std::make_unique<VcardFileSource>(contactsFile);
+  std::filesystem::path inDataFolder = dataFolder / "contacts.vcf";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(inDataFolder, error)) return std::make_unique<VcardFileSource>(inDataFolder);
+  return nullptr;
+}

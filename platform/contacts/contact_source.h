@@ -1,0 +1,20 @@
+#pragma once
+// Where the contact store's contacts come from: the one seam between the store
+// and the outside. Until one is installed there is no store.
+
+#include "platform/contacts/contact_record.h"
+
+#include <optional>
+#include <vector>
+
+class ContactSource {
+public:
+  virtual ~ContactSource() = default;
+  // The contacts in the store's fixed order, or nothing when the store can't open.
+  virtual std::optional<std::vector<ContactRecord>> open() = 0;
+};
+
+// The source in force, or null for none.
+ContactSource* currentContactSource();
+// Installs `source` (not owned; null for none) and returns the one it replaces.
+ContactSource* installContactSource(ContactSource* source);

@@ -1,0 +1,67 @@
+#pragma once
+// What every object of the contact store shares: answering for IUnknown and its
+// one interface, and a reference count that frees the object at zero. Every
+// client call is shown to the store probe first.
+
+#include "platform/contacts/com_results.h"
+#include "platform/contacts/guids.h"
+#include "platform/contacts/store_probe.h"
+#include "platform/contacts/unknown.h"
+
+// Keep liveStoreObjects() up to date.
+void countStoreObjectMade();
+void countStoreObjectFreed();
+
+template <class Interface>
+class StoreObject : public Interface {
+public:
+  StoreObject(const IID& interfaceId, int contact) : interfaceId_(interfaceId), contact_(contact) {
+    countStoreObjectMade();
+  }
+  StoreObject(const StoreObject&) = delete;
+  StoreObject& operator=(const StoreObject&) = delete;
+
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    HRESULT probed = probeStoreCall(StoreCall::QueryInterface, contact_);
+    if (probed != S_OK) {
+      if (object) *object = nullptr;
+      return probed;
+    }
+    if (!object) return E_POINTER;
+    if (iid == IID_IUnknown || iid == interfaceId_) {
+      *object = static_cast<Interface*>(this);
+      ++references_;
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+
+  ULONG AddRef() override {
+    probeStoreCall(StoreCall::AddRef, contact_);
+    return ++references_;
+  }
+
+  ULONG Release() override {
+    probeStoreCall(StoreCall::Release, contact_);
+    ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+protected:
+  virtual ~StoreObject() { countStoreObjectFreed(); }
+
+  // Runs `call` past the probe and, when it may go on, checks the out pointer.
+  HRESULT begin(StoreCall call, const void* out) const {
+    HRESULT probed = probeStoreCall(call, contact_);
+    if (probed != S_OK) return probed;
+    return out ? S_OK : E_POINTER;
+  }
+
+private:
+  const IID interfaceId_;
+  const int contact_;
+  // A new object starts with the one reference its creator hands out.
+  ULONG references_ = 1;
+};

@@ -1,0 +1,52 @@
+#include "platform/crt/failing_file_system.h"
+#include "tests/app/app_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The machine's file system, noting which list files are read and which replaced.
+class RecordingFileSystem : public crt::FailingFileSystem {
+public:
+  std::vector<std::string> events;
+
+  int open(const std::string& path, crt::OpenFor use) override {
+    if (use == crt::OpenFor::update) events.push_back("load " + fileName(path));
+    return FailingFileSystem::open(path, use);
+  }
+  bool rename(const std::string& from, const std::string& to) override {
+    events.push_back("save " + fileName(to));
+    return FailingFileSystem::rename(from, to);
+  }
+
+private:
+  static std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+};
+
+using TeardownTest = AppFixture;
+
+TEST_F(TeardownTest, ListsLoadAcceptFirstAndSaveRejectFirst) {
+  tearDownRecord();
+  RecordingFileSystem files;
+  crt::installFileSystem(&files);
+  buildRecord();
+  tearDownRecord();
+  crt::installFileSystem(nullptr);
+
+  EXPECT_EQ(files.events, (std::vector<std::string>{
+                              "load 01Acceptdata.txt", "load 01Acceptdelay.txt", "load 02Rejectdata.txt",
+                              "load 02Rejectdelay.txt", "save 02Rejectdata.txt", "save 02Rejectdelay.txt",
+                              "save 01Acceptdata.txt", "save 01Acceptdelay.txt"}));
+}
+
+TEST_F(TeardownTest, FreshStartHasEmptyListsAndTheDefaultDelay) {
+  EXPECT_EQ(app->acceptList.count(), 0u);
+  EXPECT_EQ(app->rejectList.count(), 0u);
+  EXPECT_EQ(app->acceptList.delayMs, 1000);
+  EXPECT_EQ(app->responseMode, ResponseMode::AutoResponse);
+  EXPECT_EQ(app->acceptList.getTitle(), u"Tervalo list");
+  EXPECT_EQ(app->rejectList.getTitle(), u"Rejected list");
+}
+
+}  // namespace

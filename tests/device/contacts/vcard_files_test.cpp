@@ -1,0 +1,93 @@
+#include "device/contacts/vcard_file_source.h"
+#include "device/contacts/vcard_limits.h"
+#include "platform/crt/failing_file_system.h"
+#include "tests/support/temporary_data_folder.h"
+#include "tests/platform/contacts/contact_record_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+const std::filesystem::path fixtures = CONTACT_FIXTURES;
+
+std::optional<std::vector<ContactRecord>> openFile(const std::filesystem::path& path) {
+  return VcardFileSource(path).open();
+}
+
+}  // namespace
+
+TEST(VcardFileSource, ReadsTheShapesFoundInTheWild) {
+  struct Case {
+    const char* file;
+    std::vector<ContactRecord> expected;
+  };
+  const Case cases[] = {
+      {"v21_quoted_printable.vcf",
+       {{u"+48 501 234 567", u"(22) 555-0100", u"22 555 0199", u"Łódź, Jan"},
+        {u"", u"", u"22 555 0122", u"Wiśniewska, Małgorzata"},  // a work fax is no business number
+        {u"06 12 34 56 78", u"", u"", u"René Dupont"}}},
+      {"v30_type_lists.vcf",
+       {{u"123", u"555 0100", u"444", u"Doe, John"},
+        {u"+1 (555) 010-2000", u"555-0300", u"555-0400", u"Lee, Ann (work)"},
+        {u"", u"", u"", u"Fax Only"}}},
+      {"v40.vcf",
+       {{u"+1-555-555-5555", u"555 0100", u"+1-555-0199", u"Smith, Anna"},  // the parser drops ;ext=
+        {u"+44 7700 900123", u"", u"", u"Bob"}}},
+      {"folded.vcf", {{u"+48 501 234 567", u"", u"", u"Very Long Name Here"}, {u"", u"", u"5550700", u"TabFolded"}}},
+      {"names.vcf",
+       {{u"600700800", u"", u"", u"Kowalski, Adam"},
+        {u"600700801", u"", u"", u"Only Formatted"},
+        {u"600700802", u"", u"", u""},
+        {u"600700803", u"", u"", u"Formatted After Empty Ones"}}},
+      {"broken_between.vcf", {{u"111", u"", u"", u"First"}, {u"222", u"", u"", u"Second"}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(openFile(fixtures / c.file), c.expected) << c.file;
+}
+
+TEST(VcardFileSource, ReadsTheExampleFile) {
+  std::vector<ContactRecord> expected = {{u"+48 501 234 567", u"22 555 0100", u"", u"Nowak, Anna"},
+                                         {u"501234568", u"", u"22 555 0199", u"Kowalski, Piotr"},
+                                         {u"+48 600 700 800", u"", u"", u"Wiśniewska, Małgorzata"},
+                                         {u"", u"+48-22-555-0123", u"", u"Dentist"},
+                                         {u"", u"", u"12", u"Office Reception"}};
+  EXPECT_EQ(openFile(EXAMPLE_CONTACTS), expected);
+}
+
+TEST(VcardFileSource, AFileThatCannotBeReadLeavesTheStoreUnopened) {
+  TemporaryDataFolder folder;
+  EXPECT_EQ(openFile(folder.at("missing.vcf")), std::nullopt);
+  EXPECT_EQ(openFile(folder.path()), std::nullopt);
+
+  std::filesystem::path tooLarge = folder.at("large.vcf");
+  std::ofstream(tooLarge) << std::string(maxVcardFileBytes + 1, '\n');
+  EXPECT_EQ(openFile(tooLarge), std::nullopt);
+
+  // A read failing half way gives no store rather than half of one.
+  crt::FailingFileSystem failing;
+  failing.failReadsAfter = 100;
+  crt::installFileSystem(&failing);
+  EXPECT_EQ(openFile(fixtures / "v21_quoted_printable.vcf"), std::nullopt);
+  failing.failReadsAfter = -1;
+  failing.failOpensOf = "v21";
+  EXPECT_EQ(openFile(fixtures / "v21_quoted_printable.vcf"), std::nullopt);
+  crt::installFileSystem(nullptr);
+}
+
+TEST(VcardFileSource, AnEmptyFileIsAnEmptyStore) {
+  TemporaryDataFolder folder;
+  std::filesystem::path empty = folder.at("empty.vcf");
+  std::ofstream{empty};
+  EXPECT_EQ(openFile(empty), std::vector<ContactRecord>{});
+}
+
+TEST(VcardFileSource, ReadsTheFileAgainAtEachOpening) {
+  TemporaryDataFolder folder;
+  std::filesystem::path path = folder.at("contacts.vcf");
+  VcardFileSource source(path);
+  EXPECT_EQ(source.open(), std::nullopt);
+  std::filesystem::copy_file(fixtures / "v40.vcf", path);
+  ASSERT_TRUE(source.open());
+  EXPECT_EQ(source.open()->size(), 2u);
+}
