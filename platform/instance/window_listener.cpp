@@ -34,9 +34,14 @@ bool clearStalePath(const std::string& path) {
 int bindListening(const sockaddr_un& address) {
   int listening = newSocket();
   if (listening < 0) return -1;
-  if (bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listening, BACKLOG) != 0) {
+  if (bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     close(listening);
+    return -1;
+  }
+  // The folder keeps others out already; the socket's own mode says the same.
+  if (chmod(address.sun_path, 0600) != 0 || listen(listening, BACKLOG) != 0) {
+    close(listening);
+    unlink(address.sun_path);
     return -1;
   }
   return listening;
