@@ -1,29 +1,26 @@
 #include "host_peer.h"
 
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
 HostPeer::HostPeer(const std::string& className, const std::string& title) {
-  int input[2], output[2];
-  if (pipe(input) != 0 || pipe(output) != 0) return;
+  // One socket carries both ways: the host's input and its output.
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, input[1]);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
+  for (int target : {STDIN_FILENO, STDOUT_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], target);
   std::string binary = INSTANCE_PEER;
   std::vector<char*> argv{binary.data(), const_cast<char*>("--host"), const_cast<char*>(className.c_str()),
                           const_cast<char*>(title.c_str()), nullptr};
   if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
-  close(input[0]);
-  close(output[1]);
-  input_ = input[1];
-  output_ = output[0];
+  close(ends[1]);
+  channel_ = ends[0];
   std::string line;
   ready_ = pid_ > 0 && readLine(line) && line == "ready";
 }
@@ -38,7 +35,7 @@ bool HostPeer::readLine(std::string& line) {
       return true;
     }
     char chunk[256];
-    ssize_t count = read(output_, chunk, sizeof chunk);
+    ssize_t count = read(channel_, chunk, sizeof chunk);
     if (count <= 0) return false;
     buffered_.append(chunk, std::size_t(count));
   }
@@ -53,8 +50,7 @@ std::vector<std::string> HostPeer::posted(std::size_t count) {
 
 int HostPeer::finish() {
   if (pid_ <= 0) return -1;
-  close(input_);
-  close(output_);
+  close(channel_);
   int status = 0;
   waitpid(pid_, &status, 0);
   pid_ = -1;

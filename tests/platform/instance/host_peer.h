@@ -25,8 +25,7 @@ private:
   bool readLine(std::string& line);
 
   pid_t pid_ = -1;
-  int input_ = -1;
-  int output_ = -1;
+  int channel_ = -1;
   std::string buffered_;
   bool ready_ = false;
 };
