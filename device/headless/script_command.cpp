@@ -1,9 +1,14 @@
 #include "device/headless/script_command.h"
 
+#include "device/headless/key_strokes.h"
+#include "device/contacts/utf16_from_utf8.h"
+
 #include <charconv>
 #include <utility>
 
 namespace {
+
+using Kind = ScriptCommand::Kind;
 
 std::string_view trim(std::string_view text) {
   const auto blank = " \t\r\n";
@@ -18,19 +23,67 @@ std::pair<std::string_view, std::string_view> splitWord(std::string_view text) {
   return {text.substr(0, end), trim(text.substr(end))};
 }
 
-ScriptLine command(ScriptCommand::Kind kind, std::string argument = {}, std::uint32_t waitMs = 0) {
-  return {ScriptCommand{kind, std::move(argument), waitMs}, {}};
+template <typename Number>
+bool parseNumber(std::string_view text, Number& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc{} && end == text.data() + text.size();
 }
 
 ScriptLine failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
-ScriptLine parseWait(std::string_view argument) {
-  std::uint32_t ms = 0;
-  auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), ms);
-  if (argument.empty() || error != std::errc{} || end != argument.data() + argument.size())
-    return failure("wait needs a number of milliseconds");
-  return command(ScriptCommand::Kind::Wait, {}, ms);
+struct CommandSyntax;
+using Parser = ScriptLine (*)(const CommandSyntax& syntax, std::string_view argument);
+
+struct CommandSyntax {
+  std::string_view word;
+  Kind kind;
+  Parser parse;
+};
+
+ScriptLine plain(const CommandSyntax& syntax, std::string_view argument) {
+  if (!argument.empty()) return failure(std::string(syntax.word) + " takes no argument");
+  return {ScriptCommand{syntax.kind}, {}};
 }
+
+ScriptLine ring(const CommandSyntax& syntax, std::string_view number) {
+  return {ScriptCommand{syntax.kind, std::string(number)}, {}};
+}
+
+ScriptLine wait(const CommandSyntax& syntax, std::string_view argument) {
+  ScriptCommand command{syntax.kind};
+  if (!parseNumber(argument, command.waitMs)) return failure("wait needs a number of milliseconds");
+  return {command, {}};
+}
+
+ScriptLine tap(const CommandSyntax& syntax, std::string_view argument) {
+  auto [x, y] = splitWord(argument);
+  ScriptCommand command{syntax.kind};
+  if (!parseNumber(x, command.x) || !parseNumber(y, command.y)) return failure("tap needs X and Y");
+  return {command, {}};
+}
+
+ScriptLine key(const CommandSyntax& syntax, std::string_view name) {
+  if (name.empty()) return failure("key needs a key name");
+  auto strokes = keyStrokesNamed(name);
+  if (!strokes) return failure("unknown key: " + std::string(name));
+  ScriptCommand command{syntax.kind};
+  command.keys = std::move(*strokes);
+  return {command, {}};
+}
+
+ScriptLine type(const CommandSyntax& syntax, std::string_view text) {
+  if (text.empty()) return failure("type needs text");
+  ScriptCommand command{syntax.kind, std::string(text)};
+  command.keys = keyStrokesTyping(utf16FromUtf8(text));
+  return {command, {}};
+}
+
+constexpr CommandSyntax commands[] = {
+    {"ring", Kind::Ring, ring},        {"answer", Kind::Answer, plain}, {"giveup", Kind::GiveUp, plain},
+    {"hangup", Kind::HangUp, plain},   {"wait", Kind::Wait, wait},      {"exit", Kind::Exit, plain},
+    {"close", Kind::Close, plain},     {"tap", Kind::Tap, tap},         {"key", Kind::Key, key},
+    {"type", Kind::Type, type},        {"rotate", Kind::Rotate, plain}, {"screen", Kind::Screen, plain},
+};
 
 }  // namespace
 
@@ -38,14 +91,7 @@ ScriptLine parseScriptLine(std::string_view line) {
   line = trim(line.substr(0, line.find('#')));
   if (line.empty()) return {};
   auto [word, argument] = splitWord(line);
-  using Kind = ScriptCommand::Kind;
-  if (word == "ring") return command(Kind::Ring, std::string(argument));
-  if (word == "wait") return parseWait(argument);
-  if (!argument.empty()) return failure(std::string(word) + " takes no argument");
-  if (word == "answer") return command(Kind::Answer);
-  if (word == "giveup") return command(Kind::GiveUp);
-  if (word == "hangup") return command(Kind::HangUp);
-  if (word == "exit") return command(Kind::Exit);
-  if (word == "close") return command(Kind::Close);
+  for (const CommandSyntax& syntax : commands)
+    if (syntax.word == word) return syntax.parse(syntax, argument);
   return failure("unknown command: " + std::string(word));
 }

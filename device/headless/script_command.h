@@ -1,16 +1,41 @@
 #pragma once
-// One line of a headless run's script, parsed.
+// One line of a headless run's script, parsed. One command a line; `#` starts
+// a comment anywhere on it (so the # key is `key pound`).
+//
+//   ring [NUMBER]   a call rings in from NUMBER, or withheld
+//   answer          the user answers the ringing call by hand
+//   giveup          the ringing caller gives up
+//   hangup          the call in progress ends
+//   wait MS         MS milliseconds pass
+//   exit            the user chooses Exit and confirms it
+//   close           a close request from outside, as on shutdown
+//   tap X Y         the pointer goes down and up at (X, Y) on the screen
+//   key NAME        enter, escape, tab, up, down, left, right, back, space,
+//                   star, pound, ctrl+a, ctrl+q, soft1, soft2, or one character
+//   type TEXT       each character of TEXT (blanks inside it too) typed into
+//                   the focused control: its key down with the character, then up
+//   rotate          the screen turns between portrait and landscape
+//   screen          prints the screen: once the phone has settled and the program
+//                   has taken everything queued before and gone idle (at most
+//                   2 s; past that the program is busy, and the last snapshot is
+//                   printed after a line saying so)
+
+#include "device/headless/key_stroke.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ScriptCommand {
-  enum class Kind { Ring, Answer, GiveUp, HangUp, Wait, Exit, Close };
-  Kind kind;
-  std::string argument;        // Ring: the caller's number, empty when withheld
+  enum class Kind { Ring, Answer, GiveUp, HangUp, Wait, Exit, Close, Tap, Key, Type, Rotate, Screen };
+  Kind kind = Kind::Ring;
+  std::string argument{};      // Ring: the caller's number, empty when withheld
   std::uint32_t waitMs = 0;    // Wait
+  int x = 0;                   // Tap: the screen position
+  int y = 0;
+  std::vector<KeyStroke> keys{};  // Key and Type: the raw key events, in order
 };
 
 struct ScriptLine {

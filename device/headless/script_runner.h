@@ -1,6 +1,8 @@
 #pragma once
 // Plays a headless run's script against the simulated phone and the program,
-// on a thread of its own, while the program runs on the main thread.
+// on a thread of its own, while the program runs on the main thread. The
+// screen's input goes into the program's queue as raw events; `screen` prints
+// the published snapshot once the program has taken what came before.
 
 #include "device/headless/line_reader.h"
 #include "device/headless/script_command.h"
@@ -14,7 +16,8 @@
 
 class ScriptRunner {
 public:
-  // Reads the script from `fd`, which it does not close.
+  // Reads the script from `fd`, which it does not close. On the program's
+  // thread before its message loop: starts the publication of snapshots.
   ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript);
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
@@ -27,6 +30,7 @@ private:
   void run();
   void perform(const ScriptCommand& command);
   void waitFor(std::uint32_t ms);
+  void printScreen();
 
   LineReader reader_;
   SimulatedPhone& phone_;

@@ -48,4 +48,10 @@ BOOL DeleteObject(HGDIOBJ object) {
   return (created().brushes.erase(object) + created().fonts.erase(object)) != 0 ? TRUE : FALSE;
 }
 
+bool isBrush(HGDIOBJ object) {
+  return object == &whiteBrush || object == &blackBrush || created().brushes.count(object) != 0;
+}
+
+bool isFont(HGDIOBJ object) { return created().fonts.count(object) != 0; }
+
 int liveGdiObjectCount() { return static_cast<int>(created().brushes.size() + created().fonts.size()); }

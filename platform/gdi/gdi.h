@@ -1,9 +1,12 @@
 #pragma once
-// Drawing objects as the program uses them: solid brushes, fonts and the stock white brush.
+// Drawing objects as the program uses them: solid brushes, fonts, the stock
+// white brush, and device contexts (SetBkColor and friends, GetDC).
 
 #include "platform/gdi/colorref.h"
+#include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/gdi/logfont.h"
+#include "platform/gdi/window_dc.h"
 
 inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int BLACK_BRUSH = 4;
@@ -13,5 +16,8 @@ HBRUSH CreateSolidBrush(COLORREF color);
 HFONT CreateFontIndirectW(const LOGFONTW* description);
 // Stock objects are never deleted; deleting one, or an unknown handle, fails.
 BOOL DeleteObject(HGDIOBJ object);
+// Whether a handle is a live brush (stock brushes included) or a live font.
+bool isBrush(HGDIOBJ object);
+bool isFont(HGDIOBJ object);
 // How many brushes and fonts the program has created and not deleted.
 int liveGdiObjectCount();

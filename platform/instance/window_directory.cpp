@@ -16,14 +16,12 @@ void WindowDirectory::retitle(HWND window, std::u16string title) {
   if (auto entry = locate(window); entry != entries_.end()) entry->title = std::move(title);
 }
 
-void WindowDirectory::raise(HWND window) {
+void WindowDirectory::arrange(const std::vector<HWND>& topmostFirst) {
   std::lock_guard lock(mutex_);
-  if (auto entry = locate(window); entry != entries_.end()) std::rotate(entries_.begin(), entry, entry + 1);
-}
-
-void WindowDirectory::lower(HWND window) {
-  std::lock_guard lock(mutex_);
-  if (auto entry = locate(window); entry != entries_.end()) std::rotate(entry, entry + 1, entries_.end());
+  auto rank = [&topmostFirst](const Entry& entry) {
+    return std::ranges::find(topmostFirst, entry.window) - topmostFirst.begin();
+  };
+  std::ranges::stable_sort(entries_, {}, rank);
 }
 
 void WindowDirectory::remove(HWND window) {

@@ -19,12 +19,12 @@ public:
     std::optional<std::u16string> title;
   };
 
-  // A new window goes on top.
+  // A new window goes on top until the next arrange.
   void add(HWND window, WORD classAtom, std::u16string classKey, std::u16string title);
+  // Puts the windows in this order; any not named go last.
+  void arrange(const std::vector<HWND>& topmostFirst);
   // Each of these ignores a window it does not hold (child windows).
   void retitle(HWND window, std::u16string title);
-  void raise(HWND window);
-  void lower(HWND window);
   void remove(HWND window);
   void clear();
 

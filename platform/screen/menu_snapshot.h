@@ -15,10 +15,14 @@ struct MenuItemSnapshot {
   bool grayed = false;
   bool highlighted = false;
   RECT rect{};  // on the screen
+
+  friend bool operator==(const MenuItemSnapshot&, const MenuItemSnapshot&) = default;
 };
 
 // An open popup menu, or the menu bar's buttons.
 struct MenuSnapshot {
   RECT rect{};
   std::vector<MenuItemSnapshot> items;
+
+  friend bool operator==(const MenuSnapshot&, const MenuSnapshot&) = default;
 };

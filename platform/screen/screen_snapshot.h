@@ -11,6 +11,7 @@
 #include <vector>
 
 struct ScreenSnapshot {
+  unsigned sequence = 0;  // counts the published snapshots that differ from the one before
   int width = 0;
   int height = 0;
   std::u16string title;                  // the top bar: the foreground window's title
@@ -18,4 +19,6 @@ struct ScreenSnapshot {
   std::vector<WindowSnapshot> windows;   // top-level windows, topmost first
   std::optional<MenuSnapshot> menuBar;   // the foreground window's menu bar
   std::vector<MenuSnapshot> openMenus;   // open popup menus, outermost first
+
+  friend bool operator==(const ScreenSnapshot&, const ScreenSnapshot&) = default;
 };

@@ -8,4 +8,6 @@ struct TrayIconSnapshot {
   HWND owner = nullptr;
   HICON icon = nullptr;
   RECT rect{};  // where it stands in the top bar
+
+  friend bool operator==(const TrayIconSnapshot&, const TrayIconSnapshot&) = default;
 };

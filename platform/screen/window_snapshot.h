@@ -22,6 +22,7 @@ struct WindowSnapshot {
   bool visible = false;
   bool enabled = true;
   bool focused = false;
+  bool minimized = false;  // pushed behind the others until shown again
 
   // Filled by the control itself.
   std::vector<std::u16string> items;  // list box and combo box lines, in their order
@@ -38,4 +39,6 @@ struct WindowSnapshot {
   std::optional<COLORREF> backgroundColor;
 
   std::vector<WindowSnapshot> children;  // in z-order, topmost first
+
+  friend bool operator==(const WindowSnapshot&, const WindowSnapshot&) = default;
 };

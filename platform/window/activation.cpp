@@ -14,7 +14,7 @@ WPARAM activationState(WORD state, HWND window) {
 }
 
 bool canBeActive(const Window& window) {
-  return !window.destroying && !window.minimized && (window.style & WS_VISIBLE) && !(window.style & WS_DISABLED);
+  return !window.destroying && !window.minimized && !(window.exStyle & WS_EX_NOACTIVATE) && (window.style & WS_VISIBLE) && !(window.style & WS_DISABLED);
 }
 
 }  // namespace

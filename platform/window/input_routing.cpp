@@ -2,6 +2,7 @@
 
 #include "platform/window/activation.h"
 #include "platform/window/capture.h"
+#include "platform/window/hot_keys.h"
 #include "platform/window/messages.h"
 #include "platform/window/placement.h"
 #include "platform/window/styles.h"
@@ -27,9 +28,15 @@ std::optional<MSG> routePointer(const InputEvent& event) {
 
 std::optional<MSG> routeKey(const InputEvent& event) {
   WindowSystem& system = windowSystem();
+  bool down = event.kind == InputEvent::Kind::KeyDown;
+  if (auto hotKey = hotKeyFor(event.virtualKey)) {
+    LPARAM keyAndModifiers = MAKELPARAM(static_cast<WORD>(hotKey->modifiers), static_cast<WORD>(event.virtualKey));
+    if (down) return MSG{hotKey->window, WM_HOTKEY, static_cast<WPARAM>(hotKey->id), keyAndModifiers, event.time,
+                         system.cursor};
+    return MSG{hotKey->window, WM_KEYUP, event.virtualKey, keyUpFlags, event.time, system.cursor};
+  }
   HWND target = findWindow(system.focus) ? system.focus : system.foreground;
   if (!findWindow(target)) return std::nullopt;
-  bool down = event.kind == InputEvent::Kind::KeyDown;
   return MSG{target, down ? WM_KEYDOWN : WM_KEYUP, event.virtualKey, down ? keyDownFlags : keyUpFlags, event.time,
              system.cursor};
 }
@@ -49,7 +56,10 @@ void takeInput(const InputEvent& event, const MSG& routed) {
   switch (event.kind) {
     case InputEvent::Kind::PointerDown:
       system.cursor = event.position;
-      if (Window* window = findWindow(routed.hwnd)) activate(topLevelOf(*window)->handle);
+      if (Window* window = findWindow(routed.hwnd)) {
+        Window* top = topLevelOf(*window);
+        if (!(top->exStyle & WS_EX_NOACTIVATE)) activate(top->handle);
+      }
       break;
     case InputEvent::Kind::PointerUp: system.cursor = event.position; break;
     case InputEvent::Kind::KeyDown: system.keysDown[event.virtualKey] = event.character; break;

@@ -1,5 +1,6 @@
 #include "platform/base/clock.h"
 #include "platform/window/bring_forward_request.h"
+#include "platform/window/idle_hook.h"
 #include "platform/window/input_routing.h"
 #include "platform/window/invalidation.h"
 #include "platform/window/key_characters.h"
@@ -67,14 +68,19 @@ BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
       *message = *taken;
       return taken->message == WM_QUIT ? FALSE : TRUE;
     }
+    runIdleHook(seen);
     queue.waitForChange(seen, windowSystem().timers.untilNext(filter, timeGetTime()));
   }
 }
 
 BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options) {
   if (!message || filtersOnAMissingWindow(window)) return FALSE;
+  unsigned seen = windowSystem().queue.generation();
   auto taken = retrieve(MessageFilter{window, first, last}, options & PM_REMOVE);
-  if (!taken) return FALSE;
+  if (!taken) {
+    runIdleHook(seen);
+    return FALSE;
+  }
   *message = *taken;
   return TRUE;
 }

@@ -27,6 +27,8 @@ inline constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 inline constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
 inline constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 inline constexpr DWORD WS_EX_STATICEDGE = 0x00020000;
+// Taps never make the window active, and it is never picked as the next active one.
+inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 inline constexpr DWORD WS_EX_NODRAG = 0x40000000;
 inline constexpr DWORD WS_EX_CAPTIONOKBTN = 0x80000000;
 

@@ -1,20 +1,25 @@
 #include "platform/window/createstruct.h"
+#include "platform/window/default_window_area.h"
 #include "platform/window/invalidation.h"
 #include "platform/window/messages.h"
-#include "platform/window/metrics.h"
 #include "platform/window/placement.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
+#include "platform/window/window_tree.h"
 
 namespace {
 
-// A top-level window asking for CW_USEDEFAULT gets the screen; a child gets nothing.
+// A top-level window asking for CW_USEDEFAULT gets the default area; a child gets nothing.
 RECT initialRect(bool child, int x, int y, int width, int height) {
-  if (x == CW_USEDEFAULT) x = y = 0;
+  RECT area = child ? RECT{} : defaultWindowArea();
+  if (x == CW_USEDEFAULT) {
+    x = area.left;
+    y = area.top;
+  }
   if (width == CW_USEDEFAULT) {
-    width = child ? 0 : GetSystemMetrics(SM_CXSCREEN);
-    height = child ? 0 : GetSystemMetrics(SM_CYSCREEN);
+    width = area.right - area.left;
+    height = area.bottom - area.top;
   }
   return RECT{x, y, x + (width > 0 ? width : 0), y + (height > 0 ? height : 0)};
 }
@@ -36,11 +41,12 @@ Window& addWindow(WindowClass& windowClass, DWORD exStyle, LPCWSTR title, DWORD 
   window.text = title ? title : u"";
   window.extra.resize(static_cast<std::size_t>(windowClass.description.cbWndExtra));
   invalidate(window, nullptr, true);
-  if (child)
+  if (child) {
     findWindow(parent)->children.push_back(window.handle);
-  else
-    system.windows.topLevel().insert(system.windows.topLevel().begin(), window.handle);
-  if (!child) noteTopLevelCreated(window, windowClass);
+  } else {
+    noteTopLevelCreated(window, windowClass);
+    bringToTop(window);
+  }
   ++windowClass.windowCount;
   return window;
 }

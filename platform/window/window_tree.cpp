@@ -1,5 +1,6 @@
 #include "platform/window/window_tree.h"
 
+#include "platform/window/styles.h"
 #include "platform/window/window_system.h"
 
 #include <algorithm>
@@ -30,16 +31,23 @@ std::vector<HWND>& siblingsOf(const Window& window) {
   return parent ? parent->children : windowSystem().windows.topLevel();
 }
 
+// A top-level window that is not WS_EX_TOPMOST stays below those that are.
 void bringToTop(const Window& window) {
   std::vector<HWND>& siblings = siblingsOf(window);
   std::erase(siblings, window.handle);
-  siblings.insert(siblings.begin(), window.handle);
-  windowSystem().directory.raise(window.handle);
+  auto place = siblings.begin();
+  if (!window.parent && !(window.exStyle & WS_EX_TOPMOST))
+    place = std::find_if(siblings.begin(), siblings.end(), [](HWND sibling) {
+      Window* other = findWindow(sibling);
+      return !other || !(other->exStyle & WS_EX_TOPMOST);
+    });
+  siblings.insert(place, window.handle);
+  if (!window.parent) windowSystem().directory.arrange(siblings);
 }
 
 void sendToBottom(const Window& window) {
   std::vector<HWND>& siblings = siblingsOf(window);
   std::erase(siblings, window.handle);
   siblings.push_back(window.handle);
-  windowSystem().directory.lower(window.handle);
+  if (!window.parent) windowSystem().directory.arrange(siblings);
 }

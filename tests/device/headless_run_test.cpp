@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -201,6 +203,48 @@ TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   int firstStatus = -1;
   EXPECT_EQ(first.finish(firstStatus), (std::vector<std::string>{"ring 700333444", "gave up", "end 0"}));
   EXPECT_EQ(firstStatus, 0);
+}
+
+std::vector<std::string> startingWith(const std::vector<std::string>& events, std::string_view prefix) {
+  std::vector<std::string> found;
+  for (const std::string& event : events)
+    if (event.starts_with(prefix)) found.push_back(event);
+  return found;
+}
+
+TEST_F(HeadlessRunTest, ScreenPrintsTheProgramsWindowsAndFollowsARotation) {
+  int exitStatus = -1;
+  auto events = run("screen\nrotate\nscreen\nexit\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  auto screens = startingWith(events, "screen");
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_TRUE(screens[0].starts_with("screen 480x640 title ")) << screens[0];
+  EXPECT_TRUE(screens[1].starts_with("screen 640x480 title ")) << screens[1];
+  EXPECT_EQ(startingWith(events, "window TERVALO #0 ").size(), 2u);
+}
+
+TEST_F(HeadlessRunTest, ScreenInputIsTakenWithoutComplaint) {
+  int exitStatus = -1;
+  auto events = run("tap 10 10\nkey down\nkey enter\ntype 600 111\nkey ctrl+q\nscreen\nexit\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_TRUE(startingWith(events, "error").empty());
+  EXPECT_EQ(startingWith(events, "screen ").size(), 1u);
+  EXPECT_EQ(events.back(), "end 0");
+}
+
+// A call's wait takes no messages: the screen shows what it last showed, and
+// says so, rather than waiting the whole delay.
+TEST_F(HeadlessRunTest, ScreenDuringACallsWaitShowsTheLastSnapshot) {
+  data.write("Documents and Settings/01Acceptdelay.txt", "4000\n");
+  int exitStatus = -1;
+  auto events = run("ring 501234567\nwait 200\nscreen\nwait 2500\nhangup\nexit\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  auto busy = std::ranges::find(events, "screen: the program is busy; its last snapshot follows");
+  ASSERT_NE(busy, events.end());
+  ASSERT_NE(busy + 1, events.end());
+  EXPECT_TRUE(busy[1].starts_with("screen 480x640 ")) << busy[1];
+  EXPECT_LT(busy - events.begin(), std::ranges::find(events, "key 0x70 down") - events.begin())
+      << "the snapshot came before the call was answered";
 }
 
 TEST_F(HeadlessRunTest, UnknownScriptLinesAreReportedAndSkipped) {

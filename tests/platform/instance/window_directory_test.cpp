@@ -30,6 +30,14 @@ TEST_F(WindowDirectoryTest, FindsByClassAndTitleTopmostFirst) {
   EXPECT_EQ(FindWindowW(platformClass, u"Main"), lower);
   EXPECT_EQ(FindWindowW(platformClass, u"Renamed"), upper);
 
+  HWND topmost = CreateWindowExW(WS_EX_TOPMOST, platformClass, u"Main", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
+  HWND newer = createWindow(platformClass, u"Main");
+  EXPECT_EQ(FindWindowW(platformClass, u"Main"), topmost) << "a new window stays below a topmost one";
+  DestroyWindow(topmost);
+  EXPECT_EQ(FindWindowW(platformClass, u"Main"), newer);
+  DestroyWindow(newer);
+
   DestroyWindow(lower);
   EXPECT_EQ(FindWindowW(platformClass, u"Main"), nullptr);
   HWND child = CreateWindowExW(0, platformClass, u"Child", WS_CHILD, 0, 0, 1, 1, upper, nullptr, nullptr, nullptr);

@@ -1,0 +1,15 @@
+#pragma once
+// The key events behind the script's `key NAME` and `type TEXT`.
+
+#include "device/headless/key_stroke.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// enter, escape, tab, up, down, left, right, back, space, star, pound,
+// ctrl+a, ctrl+q, soft1, soft2, or a single character; nullopt for any other.
+std::optional<std::vector<KeyStroke>> keyStrokesNamed(std::string_view name);
+// Each character's key down, carrying the character, then its key up.
+std::vector<KeyStroke> keyStrokesTyping(std::u16string_view text);

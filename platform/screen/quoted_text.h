@@ -1,0 +1,11 @@
+#pragma once
+// A UTF-16 text as one line of UTF-8: backslash, quote, line feed, carriage
+// return and tab escaped as \\ \" \n \r \t, other control characters as
+// \xNN; a lone surrogate becomes U+FFFD.
+
+#include <string>
+#include <string_view>
+
+std::string escaped(std::u16string_view text);
+// The same in double quotes.
+std::string quoted(std::u16string_view text);

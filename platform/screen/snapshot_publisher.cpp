@@ -1,0 +1,95 @@
+#include "platform/screen/snapshot_publisher.h"
+
+#include "platform/base/clock.h"
+#include "platform/screen/screen_requests.h"
+#include "platform/screen/snapshot_builder.h"
+#include "platform/window/idle_hook.h"
+#include "platform/window/messages.h"
+#include "platform/window/window_system.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace {
+
+struct Publication {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::shared_ptr<const ScreenSnapshot> current;
+  // The queue generation the program's thread last went idle at.
+  std::optional<unsigned> idleAt;
+};
+
+Publication& publication() {
+  static Publication state;
+  return state;
+}
+
+void publishOnIdle(unsigned queueGeneration) {
+  // What a request changed is painted and announced first; a thread message
+  // brings the loop round again, and the idle pass after it publishes.
+  if (runScreenRequests()) {
+    PostMessageW(nullptr, WM_NULL, 0, 0);
+    return;
+  }
+  ScreenSnapshot built = buildSnapshot();
+  Publication& state = publication();
+  {
+    std::lock_guard lock(state.mutex);
+    built.sequence = state.current ? state.current->sequence : 0;
+    if (!state.current || built != *state.current) {
+      ++built.sequence;
+      state.current = std::make_shared<const ScreenSnapshot>(std::move(built));
+    }
+    state.idleAt = queueGeneration;
+  }
+  state.changed.notify_all();
+}
+
+// Waits on the platform clock until `done` holds or `limitMs` has passed;
+// the lock is held but for the waits.
+template <typename Done>
+bool waitUntil(std::unique_lock<std::mutex>& lock, DWORD limitMs, Done done) {
+  DWORD start = timeGetTime();
+  while (!done()) {
+    DWORD waited = timeGetTime() - start;
+    if (waited >= limitMs) return false;
+    currentClock().waitFor(publication().changed, lock, limitMs - waited);
+  }
+  return true;
+}
+
+}  // namespace
+
+void startPublishingSnapshots() { setIdleHook(publishOnIdle); }
+
+void stopPublishingSnapshots() {
+  setIdleHook({});
+  dropScreenRequests();
+  Publication& state = publication();
+  std::lock_guard lock(state.mutex);
+  state.current.reset();
+  state.idleAt.reset();
+}
+
+std::shared_ptr<const ScreenSnapshot> currentSnapshot() {
+  Publication& state = publication();
+  std::lock_guard lock(state.mutex);
+  return state.current;
+}
+
+std::shared_ptr<const ScreenSnapshot> waitForSnapshotAfter(unsigned sequence, DWORD limitMs) {
+  Publication& state = publication();
+  std::unique_lock lock(state.mutex);
+  waitUntil(lock, limitMs, [&] { return state.current && static_cast<int>(state.current->sequence - sequence) > 0; });
+  return state.current;
+}
+
+bool waitUntilProgramIdle(DWORD limitMs) {
+  unsigned queued = windowSystem().queue.generation();
+  Publication& state = publication();
+  std::unique_lock lock(state.mutex);
+  // Generations wrap; the modular difference says which came first.
+  return waitUntil(lock, limitMs, [&] { return state.idleAt && static_cast<int>(*state.idleAt - queued) >= 0; });
+}

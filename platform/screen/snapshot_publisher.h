@@ -1,0 +1,29 @@
+#pragma once
+// Publication of snapshots to a screen on another thread. Each time the
+// program's thread runs out of work (its message loop is about to wait), a
+// snapshot is built; when it differs from the last one it is published under
+// the next sequence number; work a screen asked for (screen_requests.h) runs
+// first. While the program is busy elsewhere (a long
+// procedure that takes no messages) nothing new is published and the last
+// snapshot stays, as on a busy phone.
+
+#include "platform/base/types.h"
+#include "platform/screen/screen_snapshot.h"
+
+#include <memory>
+
+// Program's thread, before its message loop: installs the loop's idle hook.
+void startPublishingSnapshots();
+// Program's thread: removes the hook and forgets what was published.
+void stopPublishingSnapshots();
+
+// Any thread, without waiting for the program: the latest snapshot, nullptr before the first.
+std::shared_ptr<const ScreenSnapshot> currentSnapshot();
+// Waits up to `limitMs` of the platform clock for a snapshot numbered above
+// `sequence`; returns the latest one either way, so compare its sequence.
+std::shared_ptr<const ScreenSnapshot> waitForSnapshotAfter(unsigned sequence, DWORD limitMs);
+// Waits up to `limitMs` until the program's thread has gone idle after taking
+// every message and raw event queued before this call, so that the current
+// snapshot shows their effect; false when it didn't (the program is busy).
+// Not from the program's thread, which would wait for itself.
+bool waitUntilProgramIdle(DWORD limitMs);

@@ -1,0 +1,14 @@
+#pragma once
+// One item of a live menu: a command, a separator, or a popup opening a submenu.
+
+#include "platform/base/types.h"
+
+#include <string>
+
+struct MenuEntry {
+  std::u16string text;
+  UINT id = 0;
+  UINT state = 0;  // MF_CHECKED, MF_GRAYED, MF_DISABLED
+  bool separator = false;
+  HMENU submenu = nullptr;  // owned by the menu holding this item
+};

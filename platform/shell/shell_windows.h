@@ -1,0 +1,18 @@
+#pragma once
+// The shell's own windows: the top bar, menu bars and popup menus. Their
+// classes are registered again whenever the window system has forgotten them
+// (tests reset it), and the top bar is made when it does not exist.
+
+#include "platform/base/types.h"
+
+inline constexpr WCHAR TOP_BAR_CLASS[] = u"TervaloShellTopBar";
+inline constexpr WCHAR MENU_BAR_CLASS[] = u"TervaloShellMenuBar";
+inline constexpr WCHAR POPUP_MENU_CLASS[] = u"TervaloShellPopupMenu";
+
+// Makes sure the classes and the top bar exist, and that default windows and
+// centred dialogs keep clear of the shell's bars; returns the top bar.
+HWND startShell();
+// The top bar, or null while the shell has not started.
+HWND topBarWindow();
+// True for the top bar, a menu bar or a popup menu.
+bool isShellWindow(HWND window);
