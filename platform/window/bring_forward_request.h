@@ -6,4 +6,4 @@
 
 #include "platform/base/types.h"
 
-inline constexpr UINT WM_BRING_FORWARD_REQUEST = 0x03F0;
+inline constexpr UINT WM_BRING_FORWARD_REQUEST = 0x03F1;  // next to WM_DESCRIBE, the other private one
