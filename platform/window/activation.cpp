@@ -47,7 +47,7 @@ void activateAnotherThan(HWND leaving) {
 BOOL SetForegroundWindow(HWND window) {
   auto withoutFlag = reinterpret_cast<std::uintptr_t>(window) & ~std::uintptr_t{1};
   Window* record = findWindow(reinterpret_cast<HWND>(withoutFlag));
-  if (!record) return FALSE;
+  if (!record) return bringRemoteForward(window);
   Window* top = topLevelOf(*record);
   top->minimized = false;
   activate(top->handle);

@@ -26,6 +26,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SETTEXT: {
       auto* text = reinterpret_cast<LPCWSTR>(lParam);
       record->text = text ? text : u"";
+      noteTitleChanged(*record);
       return TRUE;
     }
     case WM_GETTEXT: return copyText(record->text, wParam, lParam);

@@ -1,9 +1,11 @@
 #include "platform/base/clock.h"
+#include "platform/window/bring_forward_request.h"
 #include "platform/window/idle_hook.h"
 #include "platform/window/input_routing.h"
 #include "platform/window/invalidation.h"
 #include "platform/window/key_characters.h"
 #include "platform/window/messages.h"
+#include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
 
 #include <optional>
@@ -96,6 +98,10 @@ BOOL TranslateMessage(const MSG* message) {
 
 LRESULT DispatchMessageW(const MSG* message) {
   if (!message) return 0;
+  if (message->message == WM_BRING_FORWARD_REQUEST) {
+    auto flagged = reinterpret_cast<std::uintptr_t>(message->hwnd) | (message->wParam & 1);
+    return SetForegroundWindow(reinterpret_cast<HWND>(flagged));
+  }
   if (message->message == WM_TIMER && message->lParam) {
     // Only a procedure of a live timer is called: a posted WM_TIMER can't name any address.
     Timer* timer = windowSystem().timers.find(message->hwnd, message->wParam);

@@ -41,10 +41,12 @@ Window& addWindow(WindowClass& windowClass, DWORD exStyle, LPCWSTR title, DWORD 
   window.text = title ? title : u"";
   window.extra.resize(static_cast<std::size_t>(windowClass.description.cbWndExtra));
   invalidate(window, nullptr, true);
-  if (child)
+  if (child) {
     findWindow(parent)->children.push_back(window.handle);
-  else
+  } else {
+    noteTopLevelCreated(window, windowClass);
     bringToTop(window);
+  }
   ++windowClass.windowCount;
   return window;
 }

@@ -52,6 +52,7 @@ BOOL DestroyWindow(HWND window) {
   destroyOwnedBy(window);
   if (!(record = findWindow(window)) || record->destroying) return FALSE;
   markDestroying(*record);
+  noteTopLevelGone(window);
   record->style &= ~WS_VISIBLE;
   WindowSystem& system = windowSystem();
   if (isWithin(window, system.focus)) SetFocus(nullptr);

@@ -1,23 +1,27 @@
 #include "platform/window/styles.h"
+#include "platform/window/text_compare.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
 
-#include <string_view>
+BOOL IsWindow(HWND window) {
+  WindowSystem& system = windowSystem();
+  if (!window) return FALSE;
+  bool live = system.windows.isLive(window) || (RemoteWindows::isProxyHandle(window) && system.remote.isLive(window));
+  return live ? TRUE : FALSE;
+}
 
-BOOL IsWindow(HWND window) { return window && windowSystem().windows.isLive(window) ? TRUE : FALSE; }
-
+// Our own windows first; a window of another process only by class name and title both.
 HWND FindWindowW(LPCWSTR className, LPCWSTR title) {
   WindowSystem& system = windowSystem();
-  WindowClass* wanted = nullptr;
-  if (className && !(wanted = system.classes.find(className))) return nullptr;
-  for (HWND handle : system.windows.topLevel()) {
-    Window* window = findWindow(handle);
-    if (!window || window->destroying) continue;
-    if (wanted && window->classAtom != wanted->atom) continue;
-    if (title && window->text != std::u16string_view(title)) continue;
-    return handle;
-  }
-  return nullptr;
+  WindowDirectory::Query query;
+  if (className && IS_INTRESOURCE(className))
+    query.classAtom = static_cast<WORD>(reinterpret_cast<std::uintptr_t>(className));
+  else if (className)
+    query.classKey = foldCase(className);
+  if (title) query.title = title;
+  if (HWND local = system.directory.find(query)) return local;
+  if (!query.classKey || !query.title) return nullptr;
+  return system.remote.find(*query.classKey, *query.title);
 }
 
 HWND GetParent(HWND window) {

@@ -1,6 +1,6 @@
 #pragma once
 // Window classes, windows, their places, visibility, activation, focus and
-// enabling. For the program's user-interface thread only, except IsWindow.
+// enabling. For the program's user-interface thread only, except IsWindow and FindWindowW.
 //
 // Windows have no frame here: the client area is the whole window. A child's
 // position is relative to its parent's client area, a top-level window's to
@@ -28,9 +28,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
 // Destroys owned windows first; then WM_DESTROY to the window, then to its
 // children, parents before children.
 BOOL DestroyWindow(HWND window);
-// Safe from any thread.
+// Safe from any thread. Also true for a live stand-in of another process's window.
 BOOL IsWindow(HWND window);
-// Top-level windows only; a null class or title matches any.
+// Top-level windows only; a null class or title matches any. Safe from any
+// thread. Without a window of our own it looks for one of the same user's
+// other processes (class and title both given): the stand-in handle it returns
+// takes PostMessageW with WM_SHOWWINDOW and SetForegroundWindow, and nothing else.
 HWND FindWindowW(LPCWSTR className, LPCWSTR title);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND parent, int id);

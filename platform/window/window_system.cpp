@@ -11,6 +11,9 @@ Window* findWindow(HWND handle) { return handle ? windowSystem().windows.find(ha
 
 void resetWindowSystem() {
   WindowSystem& system = windowSystem();
+  system.shared.clear();
+  system.remote.clear();
+  system.directory.clear();
   system.windows.clear();
   system.classes.clear();
   system.queue.clear();

@@ -1,10 +1,14 @@
 #pragma once
 // The state of the window system: one per process, as on the phone.
 
+#include "platform/instance/remote_windows.h"
+#include "platform/instance/shared_windows.h"
+#include "platform/instance/window_directory.h"
 #include "platform/window/class_registry.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/metrics.h"
 #include "platform/window/timer_list.h"
+#include "platform/window/window_sharing.h"
 #include "platform/window/window_table.h"
 
 #include <atomic>
@@ -22,6 +26,12 @@ struct WindowSystem {
   std::map<UINT, WCHAR> keysDown;      // virtual key -> the character it types
   std::atomic<int> screenWidth{DEFAULT_SCREEN_WIDTH};
   std::atomic<int> screenHeight{DEFAULT_SCREEN_HEIGHT};
+  // The top-level windows for lookups from any thread, those the user's other
+  // processes can reach (their listeners post to `queue`, so they go first),
+  // and the proxies of other processes' windows.
+  WindowDirectory directory;
+  SharedWindows shared{carryOutRemoteRequest};
+  RemoteWindows remote;
 };
 
 WindowSystem& windowSystem();

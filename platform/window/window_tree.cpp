@@ -42,10 +42,12 @@ void bringToTop(const Window& window) {
       return !other || !(other->exStyle & WS_EX_TOPMOST);
     });
   siblings.insert(place, window.handle);
+  if (!window.parent) windowSystem().directory.arrange(siblings);
 }
 
 void sendToBottom(const Window& window) {
   std::vector<HWND>& siblings = siblingsOf(window);
   std::erase(siblings, window.handle);
   siblings.push_back(window.handle);
+  if (!window.parent) windowSystem().directory.arrange(siblings);
 }

@@ -17,10 +17,20 @@ extern char** environ;
 
 namespace {
 
+// The environment with the folder through which instances find each other
+// replaced; an empty folder keeps the run from meeting any other.
+std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable)
+    if (std::string(*variable).rfind("TERVALO_RUNTIME_DIR=", 0) != 0) variables.emplace_back(*variable);
+  variables.push_back("TERVALO_RUNTIME_DIR=" + runtimeFolder);
+  return variables;
+}
+
 // The tervalo process with its standard input and output on pipes.
 class HeadlessRun {
 public:
-  explicit HeadlessRun(const std::string& dataFolder) {
+  explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "") {
     int input[2], output[2];
     EXPECT_EQ(pipe(input), 0);
     EXPECT_EQ(pipe(output), 0);
@@ -33,7 +43,11 @@ public:
     std::string binary = TERVALO_BINARY;
     std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
                             const_cast<char*>(dataFolder.c_str()), nullptr};
-    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    std::vector<std::string> variables = environmentWith(runtimeFolder);
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environment.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     close(output[1]);
@@ -169,6 +183,26 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
     EXPECT_EQ(exitStatus, 0);
     EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
   }
+}
+
+// The second start finds the first through the runtime folder, asks it to show
+// itself and ends at once; the first runs on undisturbed.
+TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
+  std::string runtime = data.at("runtime");
+  HeadlessRun first(data.path(), runtime);
+  first.send("ring 700333444\n");
+  ASSERT_TRUE(first.waitForEvent("ring 700333444")) << "the first instance is up";
+
+  HeadlessRun second(data.path(), runtime);
+  EXPECT_TRUE(second.waitForEvent("end 0")) << "it ends with its input still open, so it never ran its own";
+  int secondStatus = -1;
+  EXPECT_EQ(second.finish(secondStatus), std::vector<std::string>{"end 0"});
+  EXPECT_EQ(secondStatus, 0);
+
+  first.send("giveup\nexit\n");
+  int firstStatus = -1;
+  EXPECT_EQ(first.finish(firstStatus), (std::vector<std::string>{"ring 700333444", "gave up", "end 0"}));
+  EXPECT_EQ(firstStatus, 0);
 }
 
 std::vector<std::string> startingWith(const std::vector<std::string>& events, std::string_view prefix) {

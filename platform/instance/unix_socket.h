@@ -1,0 +1,18 @@
+#pragma once
+// Unix-domain sequenced-packet sockets, as both ends of a window's channel use them.
+
+#include <optional>
+#include <string>
+
+#include <sys/un.h>
+
+// nullopt when the path is too long for a socket address.
+std::optional<sockaddr_un> socketAddress(const std::string& path);
+// A new non-blocking, close-on-exec socket, or -1.
+int newSocket();
+// A connected, non-blocking, close-on-exec socket, or -1 (errno tells why).
+int connectTo(const std::string& path);
+// True when the process at the other end runs as our effective user.
+bool peerIsSameUser(int socket);
+// True while the other end has not hung up.
+bool peerIsConnected(int socket);

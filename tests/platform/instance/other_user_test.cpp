@@ -1,0 +1,79 @@
+// A process of another user can neither find the program's windows nor reach them.
+
+#include "shared_folder.h"
+
+#include "platform/instance/remote_request.h"
+#include "platform/instance/share_path.h"
+#include "platform/instance/unix_socket.h"
+
+#include <cerrno>
+
+#include <grp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t NOBODY = 65534;
+
+class OtherUserTest : public SharedWindowTest {
+protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to run a child as another user";
+    SharedWindowTest::SetUp();
+  }
+
+  // Runs `body` in a child that has become another user; the child's exit code.
+  template <typename Body>
+  int asOtherUser(Body body) {
+    pid_t child = fork();
+    if (child == 0) {
+      // Only system calls from here on: the parent has other threads.
+      if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(100);
+      _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(OtherUserTest, CannotFindTheWindow) {
+  createWindow();
+  std::string binary = INSTANCE_PEER;
+  char* argv[] = {binary.data(), const_cast<char*>("PeerWindow"), const_cast<char*>(title), nullptr};
+  EXPECT_EQ(asOtherUser([&] {
+              execve(argv[0], argv, environ);
+              return 101;
+            }),
+            PEER_NOT_FOUND);
+}
+
+// Even with the folder and socket opened up to everyone, the listener turns the stranger away.
+TEST_F(OtherUserTest, ConnectionIsRefusedByItsCredentials) {
+  createWindow();
+  std::string path = *sharePath(folder, u"peerwindow", u"Tervalo test");
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0777), 0);
+  sockaddr_un address = *socketAddress(path);
+  RemoteRequest show;
+
+  int result = asOtherUser([&] {
+    int connection = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return 10;
+    // The listener may have closed it already.
+    if (send(connection, &show, sizeof show, MSG_NOSIGNAL) != ssize_t(sizeof show)) return errno == EPIPE ? 0 : 11;
+    pollfd watched{connection, POLLIN, 0};
+    if (poll(&watched, 1, 10000) != 1) return 12;
+    char byte;
+    return recv(connection, &byte, 1, 0) <= 0 ? 0 : 13;
+  });
+  ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+  EXPECT_EQ(result, 0) << "connected, then closed unread";
+  EXPECT_FALSE(nextPosted());
+}
+
+}  // namespace

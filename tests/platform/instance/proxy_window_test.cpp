@@ -1,0 +1,54 @@
+// Stand-ins for another process's window, as FindWindowW hands them out.
+
+#include "host_peer.h"
+#include "shared_folder.h"
+
+#include "platform/window/bring_forward_request.h"
+#include "platform/window/reset.h"
+
+#include <cstdint>
+
+namespace {
+
+HWND withOwnedWindows(HWND window) {
+  return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(window) | 1);
+}
+
+std::string line(UINT message, WPARAM wParam, LPARAM lParam) {
+  return std::to_string(message) + " " + std::to_string(wParam) + " " + std::to_string(lParam);
+}
+
+TEST_F(SharedWindowTest, StandInPassesOnTheWhitelistAndLivesAsLongAsTheWindow) {
+  HostPeer host("HostWindow", "Host title");
+  ASSERT_TRUE(host.ready());
+  HWND proxy = FindWindowW(u"HostWindow", u"Host title");
+  ASSERT_NE(proxy, nullptr);
+  EXPECT_TRUE(IsWindow(proxy));
+  EXPECT_EQ(FindWindowW(u"hostwindow", u"Host title"), proxy) << "one stand-in for the window";
+  EXPECT_EQ(FindWindowW(u"HostWindow", nullptr), nullptr) << "another process's windows by class and title only";
+
+  EXPECT_FALSE(PostMessageW(proxy, WM_CLOSE, 0, 0));
+  EXPECT_EQ(SendMessageW(proxy, WM_CLOSE, 0, 0), 0);
+  EXPECT_FALSE(DestroyWindow(proxy));
+  EXPECT_EQ(GetParent(proxy), nullptr);
+  RECT rect{};
+  EXPECT_FALSE(GetWindowRect(proxy, &rect));
+
+  EXPECT_TRUE(PostMessageW(proxy, WM_SHOWWINDOW, 1, 2));
+  EXPECT_TRUE(SetForegroundWindow(withOwnedWindows(proxy)));
+  EXPECT_EQ(host.posted(2),
+            (std::vector<std::string>{line(WM_SHOWWINDOW, 1, 2), line(WM_BRING_FORWARD_REQUEST, 1, 0)}));
+
+  resetWindowSystem();
+  EXPECT_FALSE(IsWindow(proxy)) << "a reset forgets the stand-ins";
+  proxy = FindWindowW(u"HostWindow", u"Host title");
+  EXPECT_TRUE(IsWindow(proxy));
+
+  EXPECT_EQ(host.finish(), PEER_DONE);
+  EXPECT_FALSE(IsWindow(proxy)) << "the window went with its process";
+  EXPECT_FALSE(PostMessageW(proxy, WM_SHOWWINDOW, 0, 0));
+  EXPECT_EQ(FindWindowW(u"HostWindow", u"Host title"), nullptr);
+  EXPECT_TRUE(folderEntries().empty()) << "the process took its socket with it";
+}
+
+}  // namespace

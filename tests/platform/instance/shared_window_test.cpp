@@ -1,0 +1,199 @@
+// Windows of the program found, shown and brought forward by another process of the same user.
+
+#include "shared_folder.h"
+
+#include "platform/instance/remote_request.h"
+#include "platform/instance/share_path.h"
+#include "platform/instance/unix_socket.h"
+#include "platform/window/bring_forward_request.h"
+#include "platform/window/reset.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string socketPath(const std::string& folder) { return *sharePath(folder, u"peerwindow", u"Tervalo test"); }
+
+TEST_F(SharedWindowTest, AnotherProcessShowsTheWindowAndBringsItForward) {
+  HWND window = createWindow();
+  ShowWindow(window, SW_MINIMIZE);
+  ASSERT_EQ(runPeer("PeerWindow", title), PEER_DONE);
+
+  auto posted = takePosted(2);
+  ASSERT_EQ(posted.size(), 2u);
+  EXPECT_EQ(posted[0].hwnd, window);
+  EXPECT_EQ(posted[0].message, WM_SHOWWINDOW);
+  EXPECT_EQ(posted[0].wParam, 7u);
+  EXPECT_EQ(posted[0].lParam, 9);
+  EXPECT_EQ(posted[1].hwnd, window);
+  EXPECT_EQ(posted[1].message, WM_BRING_FORWARD_REQUEST);
+
+  delivered.clear();
+  DispatchMessageW(&posted[1]);
+  EXPECT_EQ(GetForegroundWindow(), window);
+  EXPECT_FALSE(IsIconic(window));
+  for (const MSG& message : delivered) EXPECT_NE(message.message, WM_BRING_FORWARD_REQUEST) << "no procedure sees it";
+  EXPECT_FALSE(nextPosted()) << "the peer's WM_CLOSE was not passed on";
+}
+
+TEST_F(SharedWindowTest, OnlyTheSameClassAndTitleAreFound) {
+  createWindow();
+  createWindow(platformClass, u"Platform window");
+  struct Case {
+    const char* className;
+    const char* windowTitle;
+    int result;
+  };
+  const Case cases[] = {
+      {"PeerWindow", title, PEER_DONE},
+      {"PEERWINDOW", title, PEER_DONE},  // class names ignore case
+      {"PeerWindow", "tervalo test", PEER_NOT_FOUND},
+      {"PeerWindow", "Tervalo", PEER_NOT_FOUND},
+      {"OtherWindow", title, PEER_NOT_FOUND},
+      {"PlatformWindow", "Platform window", PEER_NOT_FOUND},  // the platform's classes are not shared
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.className) + " / " + c.windowTitle);
+    EXPECT_EQ(runPeer(c.className, c.windowTitle), c.result);
+  }
+  EXPECT_EQ(folderEntries().size(), 1u);
+}
+
+TEST_F(SharedWindowTest, SocketFollowsTheTitleAndGoesWithTheWindow) {
+  HWND window = createWindow();
+  SetWindowTextW(window, u"Renamed");
+  EXPECT_EQ(runPeer("PeerWindow", title), PEER_NOT_FOUND);
+  EXPECT_EQ(runPeer("PeerWindow", "Renamed"), PEER_DONE);
+  EXPECT_EQ(folderEntries().size(), 1u);
+
+  DestroyWindow(window);
+  EXPECT_TRUE(folderEntries().empty());
+  EXPECT_EQ(runPeer("PeerWindow", "Renamed"), PEER_NOT_FOUND);
+
+  createWindow();
+  createWindow(programClass, u"Second");
+  EXPECT_EQ(folderEntries().size(), 2u);
+  resetWindowSystem();
+  EXPECT_TRUE(folderEntries().empty()) << "a reset leaves nothing behind";
+}
+
+TEST_F(SharedWindowTest, SocketOfAProcessThatEndedIsReplaced) {
+  int left = newSocket();
+  auto address = socketAddress(socketPath(folder));
+  ASSERT_EQ(bind(left, reinterpret_cast<const sockaddr*>(&*address), sizeof *address), 0);
+  close(left);  // the file stays, as after a crash
+
+  createWindow();
+  EXPECT_EQ(runPeer("PeerWindow", title), PEER_DONE);
+}
+
+TEST_F(SharedWindowTest, LiveSocketOrOtherFileAtThePathIsLeftAlone) {
+  { std::ofstream(socketPath(folder)) << "not a socket"; }
+  createWindow();
+  EXPECT_EQ(runPeer("PeerWindow", title), PEER_NOT_FOUND);
+  EXPECT_TRUE(std::filesystem::is_regular_file(socketPath(folder)));
+  std::filesystem::remove(socketPath(folder));
+
+  int live = newSocket();
+  auto address = socketAddress(socketPath(folder));
+  ASSERT_EQ(bind(live, reinterpret_cast<const sockaddr*>(&*address), sizeof *address), 0);
+  ASSERT_EQ(listen(live, 1), 0);
+  struct stat before {}, after {};
+  ASSERT_EQ(lstat(socketPath(folder).c_str(), &before), 0);
+  HWND second = createWindow();
+  DestroyWindow(second);
+  ASSERT_EQ(lstat(socketPath(folder).c_str(), &after), 0) << "the live listener keeps its socket";
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  close(live);
+}
+
+TEST_F(SharedWindowTest, FoldersOthersCouldEnterAreRefused) {
+  std::string open = folder + "/open", link = folder + "/link", good = folder + "/good";
+  ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
+  ASSERT_EQ(chmod(open.c_str(), 0755), 0);  // whatever the umask
+  ASSERT_EQ(mkdir(good.c_str(), 0700), 0);
+  ASSERT_EQ(symlink(good.c_str(), link.c_str()), 0);
+  std::vector<std::string> refused{open, link};
+  if (geteuid() == 0) {
+    std::string foreign = folder + "/foreign";
+    ASSERT_EQ(mkdir(foreign.c_str(), 0700), 0);
+    ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
+    refused.push_back(foreign);
+  }
+  for (const std::string& path : refused) {
+    SCOPED_TRACE(path);
+    useFolder(path);
+    HWND window = createWindow();
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(path))) << "nothing shared there";
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(good)));
+    useFolder(good);
+    EXPECT_EQ(runPeer("PeerWindow", title), PEER_NOT_FOUND);
+    DestroyWindow(window);
+  }
+  useFolder(folder + "/made");
+  createWindow();
+  EXPECT_EQ(runPeer("PeerWindow", title), PEER_DONE) << "a missing folder is made";
+  EXPECT_EQ(std::filesystem::status(folder + "/made").permissions(), std::filesystem::perms::owner_all);
+}
+
+TEST_F(SharedWindowTest, EmptySettingKeepsWindowsToTheProcess) {
+  useFolder("");
+  createWindow();
+  useFolder(folder);
+  EXPECT_EQ(runPeer("PeerWindow", title), PEER_NOT_FOUND);
+  EXPECT_TRUE(folderEntries().empty());
+}
+
+// True when the listener closed the connection, within a limit that only ends a test that would hang.
+bool closedByListener(int connection) {
+  pollfd watched{connection, POLLIN, 0};
+  if (poll(&watched, 1, 10000) != 1) return false;
+  char byte;
+  return recv(connection, &byte, 1, 0) <= 0;
+}
+
+TEST_F(SharedWindowTest, RequestsOutsideTheWhitelistCloseTheConnection) {
+  HWND window = createWindow();
+  RemoteRequest wrongMagic;
+  wrongMagic.magic = 0x12345678;
+  RemoteRequest unknownKind;
+  unknownKind.kind = static_cast<RemoteRequestKind>(0x0010);  // as if WM_CLOSE
+  struct Case {
+    const char* name;
+    RemoteRequest request;
+    std::size_t size;
+  };
+  const Case cases[] = {{"wrong magic", wrongMagic, sizeof wrongMagic},
+                        {"unknown kind", unknownKind, sizeof unknownKind},
+                        {"short", RemoteRequest{}, sizeof(RemoteRequest) - 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int connection = connectTo(socketPath(folder));
+    ASSERT_GE(connection, 0);
+    char packet[sizeof(RemoteRequest) + 8] = {};
+    std::memcpy(packet, &c.request, sizeof c.request);
+    ASSERT_EQ(send(connection, packet, c.size, 0), ssize_t(c.size));
+    EXPECT_TRUE(closedByListener(connection));
+    close(connection);
+    EXPECT_FALSE(nextPosted());
+  }
+  int connection = connectTo(socketPath(folder));
+  RemoteRequest show;
+  show.wParam = 1;
+  ASSERT_EQ(send(connection, &show, sizeof show, 0), ssize_t(sizeof show));
+  auto posted = takePosted(1);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(posted[0].hwnd, window);
+  EXPECT_EQ(posted[0].message, WM_SHOWWINDOW);
+  EXPECT_EQ(posted[0].wParam, 1u);
+  close(connection);
+}
+
+}  // namespace
