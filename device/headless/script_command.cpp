@@ -78,11 +78,24 @@ ScriptLine type(const CommandSyntax& syntax, std::string_view text) {
   return {command, {}};
 }
 
+ScriptLine menu(const CommandSyntax& syntax, std::string_view argument) {
+  ScriptCommand command{syntax.kind};
+  if (!parseNumber(argument, command.menuId)) return failure("menu needs a command number");
+  return {command, {}};
+}
+
+ScriptLine pick(const CommandSyntax& syntax, std::string_view text) {
+  if (text.empty()) return failure("pick needs the beginning of an item");
+  return {ScriptCommand{syntax.kind, std::string(text)}, {}};
+}
+
 constexpr CommandSyntax commands[] = {
     {"ring", Kind::Ring, ring},        {"answer", Kind::Answer, plain}, {"giveup", Kind::GiveUp, plain},
     {"hangup", Kind::HangUp, plain},   {"wait", Kind::Wait, wait},      {"exit", Kind::Exit, plain},
     {"close", Kind::Close, plain},     {"tap", Kind::Tap, tap},         {"key", Kind::Key, key},
     {"type", Kind::Type, type},        {"rotate", Kind::Rotate, plain}, {"screen", Kind::Screen, plain},
+    {"menu", Kind::Menu, menu},        {"tray", Kind::Tray, plain},     {"yes", Kind::Yes, plain},
+    {"no", Kind::No, plain},           {"pick", Kind::Pick, pick},
 };
 
 }  // namespace

@@ -19,6 +19,13 @@
 //                   has taken everything queued before and gone idle (at most
 //                   2 s; past that the program is busy, and the last snapshot is
 //                   printed after a line saying so)
+//   menu ID         the user opens Options from the menu bar and picks the item
+//                   with command ID, opening submenus on the way, by taps
+//   tray            a tap on the program's tray icon
+//   yes, no         a tap on that button of the open message box
+//   pick TEXT       the drop-down list of the focused combo box (else the
+//                   foreground dialog's) opens, the first item that starts with
+//                   TEXT is tapped, and the list closes
 
 #include "device/headless/key_stroke.h"
 
@@ -29,13 +36,16 @@
 #include <vector>
 
 struct ScriptCommand {
-  enum class Kind { Ring, Answer, GiveUp, HangUp, Wait, Exit, Close, Tap, Key, Type, Rotate, Screen };
+  enum class Kind {
+    Ring, Answer, GiveUp, HangUp, Wait, Exit, Close, Tap, Key, Type, Rotate, Screen, Menu, Tray, Yes, No, Pick
+  };
   Kind kind = Kind::Ring;
-  std::string argument{};      // Ring: the caller's number, empty when withheld
+  std::string argument{};      // Ring: the caller's number, empty when withheld; Pick: the item's beginning
   std::uint32_t waitMs = 0;    // Wait
   int x = 0;                   // Tap: the screen position
   int y = 0;
   std::vector<KeyStroke> keys{};  // Key and Type: the raw key events, in order
+  std::uint32_t menuId = 0;       // Menu
 };
 
 struct ScriptLine {

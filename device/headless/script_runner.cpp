@@ -1,11 +1,16 @@
 #include "device/headless/script_runner.h"
 
+#include "app/tray_icon.h"
+#include "device/contacts/utf16_from_utf8.h"
 #include "device/headless/program_requests.h"
+#include "device/headless/screen_targets.h"
+#include "resources/resource_ids.h"
 #include "platform/base/clock.h"
 #include "platform/shell/rotation.h"
 #include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
+#include "platform/keyboard/virtual_keys.h"
 #include "platform/window/input.h"
 
 #include <chrono>
@@ -16,6 +21,7 @@ namespace {
 // How long `screen` waits for the program to take the input before it; past
 // that the program is busy (in a call's wait, say) and the last snapshot stands.
 constexpr DWORD screenWaitLimitMs = 2000;
+constexpr DWORD startLimitMs = 10000;
 
 std::u16string asciiNumber(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -59,10 +65,7 @@ void ScriptRunner::stop() {
 }
 
 void ScriptRunner::run() {
-  if (!waitForMainWindow(std::chrono::seconds(10))) {
-    transcript_.write(timeGetTime(), "error: the program did not start");
-    return;
-  }
+  if (!waitForProgramStart()) return;
   std::string text;
   for (int number = 1; reader_.next(text, stopping_); ++number) {
     ScriptLine line = parseScriptLine(text);
@@ -75,6 +78,20 @@ void ScriptRunner::run() {
   if (!stopping_) requestClose();
 }
 
+// Started means the message loop runs: its first idle comes after start-up.
+// A program that ends first (a second start, say) stops the wait.
+bool ScriptRunner::waitForProgramStart() {
+  constexpr DWORD sliceMs = 50;
+  for (DWORD waited = 0; !stopping_; waited += sliceMs) {
+    if (waited >= startLimitMs) {
+      transcript_.write(timeGetTime(), "error: the program did not start");
+      return false;
+    }
+    if (waitForMainWindow(std::chrono::milliseconds(sliceMs)) && waitUntilProgramIdle(sliceMs)) return true;
+  }
+  return false;
+}
+
 void ScriptRunner::perform(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
   switch (command.kind) {
@@ -83,14 +100,71 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::GiveUp: phone_.giveUp(); break;
     case Kind::HangUp: phone_.endCall(); break;
     case Kind::Wait: waitFor(command.waitMs); break;
-    case Kind::Exit: requestExit(); break;
+    case Kind::Exit: confirmExit(); break;
     case Kind::Close: requestClose(); break;
     case Kind::Tap: tap(command.x, command.y); break;
     case Kind::Key:
     case Kind::Type: press(command.keys); break;
     case Kind::Rotate: rotate(); break;
     case Kind::Screen: printScreen(); break;
+    case Kind::Menu: pickMenuItem(command.menuId); break;
+    case Kind::Tray: tapTarget("tray", [](const ScreenSnapshot& screen) { return trayIcon(screen, ID_TRAY_ICON); }); break;
+    case Kind::Yes: tapTarget("yes", [](const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); }); break;
+    case Kind::No: tapTarget("no", [](const ScreenSnapshot& screen) { return dialogButton(screen, u"No"); }); break;
+    case Kind::Pick: pickItem(command.argument); break;
   }
+}
+
+std::shared_ptr<const ScreenSnapshot> ScriptRunner::settledScreen() {
+  phone_.settle();
+  waitUntilProgramIdle(screenWaitLimitMs);
+  return currentSnapshot();
+}
+
+// Taps what `find` finds on the settled screen; says so in the transcript when it can't.
+bool ScriptRunner::tapTarget(const std::string& what, const TargetFinder& find) {
+  auto screen = settledScreen();
+  std::optional<POINT> point = screen ? find(*screen) : std::nullopt;
+  if (!point) {
+    transcript_.write(timeGetTime(), what + ": nothing to tap on the screen");
+    return false;
+  }
+  tap(point->x, point->y);
+  return true;
+}
+
+// Options first, then down through the submenus until the item shows.
+void ScriptRunner::pickMenuItem(UINT id) {
+  std::string what = "menu " + std::to_string(id);
+  if (!tapTarget(what, [](const ScreenSnapshot& screen) { return optionsButton(screen, IDM_OPTIONS); })) return;
+  auto screen = settledScreen();
+  if (screen && menuItem(*screen, id)) {
+    tapTarget(what, [id](const ScreenSnapshot& shown) { return menuItem(shown, id); });
+    return;
+  }
+  for (POINT submenu : screen ? submenuItems(*screen) : std::vector<POINT>{}) {
+    tap(submenu.x, submenu.y);
+    auto opened = settledScreen();
+    if (opened && menuItem(*opened, id)) {
+      tapTarget(what, [id](const ScreenSnapshot& shown) { return menuItem(shown, id); });
+      return;
+    }
+  }
+  transcript_.write(timeGetTime(), what + ": no such item in the menu");
+  press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
+}
+
+void ScriptRunner::pickItem(const std::string& text) {
+  std::u16string start = utf16FromUtf8(text);
+  if (!tapTarget("pick", comboBoxArrow)) return;
+  if (!tapTarget("pick " + text, [&start](const ScreenSnapshot& screen) { return droppedItem(screen, start); }))
+    tapTarget("pick", comboBoxArrow);  // closes the list without a pick
+}
+
+// Exit from the command itself, so it works minimised too, then Yes in the confirmation.
+void ScriptRunner::confirmExit() {
+  requestExit();
+  tapTarget("exit", [](const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); });
 }
 
 // What the phone does with the commands before (a ring posts to the program)

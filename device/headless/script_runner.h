@@ -9,7 +9,13 @@
 #include "device/headless/transcript.h"
 #include "device/phone/simulated_phone.h"
 
+#include "platform/screen/screen_snapshot.h"
+#include "platform/window/point.h"
+
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -28,9 +34,17 @@ public:
 
 private:
   void run();
+  bool waitForProgramStart();
   void perform(const ScriptCommand& command);
   void waitFor(std::uint32_t ms);
   void printScreen();
+
+  using TargetFinder = std::function<std::optional<POINT>(const ScreenSnapshot&)>;
+  std::shared_ptr<const ScreenSnapshot> settledScreen();
+  bool tapTarget(const std::string& what, const TargetFinder& find);
+  void pickMenuItem(UINT id);
+  void pickItem(const std::string& text);
+  void confirmExit();
 
   LineReader reader_;
   SimulatedPhone& phone_;

@@ -14,7 +14,6 @@
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
 #include "platform/resources/embedded_resources.h"
-#include "platform/screen/snapshot_publisher.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
 
@@ -56,13 +55,11 @@ int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
   AppState state;
   app = &state;
   TerminationSignals closeOnSignal;
-  startPublishingSnapshots();
   setTrayListener([&transcript](const TrayChange& change) { transcript.write(timeGetTime(), describeTrayChange(change)); });
   ScriptRunner runner(script, phone, transcript);
   int exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
   runner.stop();
   setTrayListener({});
-  stopPublishingSnapshots();
   return exitCode;
 }
 

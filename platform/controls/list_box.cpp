@@ -168,6 +168,7 @@ void describe(const ListBoxState& state, WindowSnapshot& snapshot) {
   for (const ListItem& item : state.items) snapshot.items.push_back(item.text);
   snapshot.selection = state.selection;
   snapshot.topIndex = state.topIndex;
+  snapshot.itemHeight = lineHeight(state.look.font);
   describeLook(state.look, snapshot);
 }
 

@@ -28,6 +28,7 @@ struct WindowSnapshot {
   std::vector<std::u16string> items;  // list box and combo box lines, in their order
   int selection = -1;                 // selected item, -1 for none
   int topIndex = 0;                   // first item or line in view
+  int itemHeight = 0;                 // list box: the height of one line
   int caret = -1;                     // edit: caret position, -1 when the control has none
   int selectionStart = 0;             // edit: selected text [start, end)
   int selectionEnd = 0;

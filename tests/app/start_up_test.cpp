@@ -2,7 +2,9 @@
 #include "app/win_main.h"
 #include "resources/resource_ids.h"
 #include "platform/phone/key_event_log.h"
+#include "platform/keyboard/virtual_keys.h"
 #include "platform/window/api.h"
+#include "platform/window/input.h"
 #include "responder/call_responder.h"
 #include "tests/app/app_fixture.h"
 
@@ -23,16 +25,6 @@ std::vector<UINT> waitingMessages(HWND window) {
       messages.push_back(message.message);
   }
   return messages;
-}
-
-// A child standing where the status panel's caller-number text will stand.
-HWND addCallerNumberText(HWND mainWindow) {
-  WNDCLASSW textClass{};
-  textClass.lpfnWndProc = DefWindowProcW;
-  textClass.lpszClassName = u"TestText";
-  RegisterClassW(&textClass);
-  return CreateWindowExW(0, u"TestText", u"", WS_CHILD | WS_VISIBLE, 145, 20, 250, 20, mainWindow,
-                         reinterpret_cast<HMENU>(std::intptr_t{IDC_CALLER_NUMBER}), nullptr, nullptr);
 }
 
 std::u16string textOf(HWND window) {
@@ -91,7 +83,7 @@ TEST_F(StartUpTest, RingAnsweredThroughTheMessageLoopThenCloseRequestEndsIt) {
   app->acceptList.add(u"501234567");
   app->acceptList.delayMs = 300;
   ASSERT_TRUE(startInstance(instance));
-  HWND callerNumber = addCallerNumberText(app->mainWindow);
+  HWND callerNumber = app->callerNumberLine;
 
   ring(u"501234567");
   clock.at(clock.now() + 100, [&] { EXPECT_EQ(textOf(callerNumber), u"501234567"); });
@@ -119,6 +111,8 @@ TEST_F(StartUpTest, CloseRequestFromOutsideLeavesTheRegistrations) {
 TEST_F(StartUpTest, ConfirmedExitClosesTheRegistrationsThenTheWindow) {
   ASSERT_TRUE(startInstance(instance));
   HWND window = app->mainWindow;
+  queueKeyDown(VK_RETURN, u'\r');  // Yes, the confirmation's default button
+  queueKeyUp(VK_RETURN);
   SendMessageW(window, WM_COMMAND, IDM_EXIT, 0);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_NE(RegistryCloseNotification(app->incomingCallNotification), S_OK) << "already closed";

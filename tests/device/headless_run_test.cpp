@@ -85,6 +85,9 @@ public:
     return events_;
   }
 
+  // The tray's changes come with every run; most tests look past them.
+  bool keepTrayEvents = false;
+
 private:
   pid_t pid_ = -1;
   int input_ = -1;
@@ -100,7 +103,8 @@ private:
     partial_.append(chunk, std::size_t(count));
     for (std::size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1)) {
       std::string line = partial_.substr(0, end);
-      events_.push_back(line.substr(line.find(' ') + 1));
+      std::string event = line.substr(line.find(' ') + 1);
+      if (keepTrayEvents || !event.starts_with("tray ")) events_.push_back(event);
     }
     return true;
   }
@@ -252,6 +256,16 @@ TEST_F(HeadlessRunTest, UnknownScriptLinesAreReportedAndSkipped) {
   auto events = run("dance\nwait x\nexit\n", exitStatus);
   EXPECT_EQ(events, (std::vector<std::string>{"error: line 1: unknown command: dance",
                                               "error: line 2: wait needs a number of milliseconds", "end 0"}));
+}
+
+TEST_F(HeadlessRunTest, TheTrayIconFollowsTheModeAndGoesAtTheEnd) {
+  HeadlessRun program(data.path());
+  program.keepTrayEvents = true;
+  program.send("tray\nmenu 32791\nmenu 32790\nexit\n");
+  int exitStatus = -1;
+  EXPECT_EQ(program.finish(exitStatus),
+            (std::vector<std::string>{"tray NIM_ADD icon 177", "tray NIM_MODIFY icon 178", "tray NIM_MODIFY icon 177",
+                                      "tray NIM_DELETE icon 177", "end 0"}));
 }
 
 }  // namespace
