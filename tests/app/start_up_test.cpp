@@ -27,12 +27,6 @@ std::vector<UINT> waitingMessages(HWND window) {
   return messages;
 }
 
-std::u16string textOf(HWND window) {
-  WCHAR text[64] = {};
-  GetWindowTextW(window, text, 64);
-  return text;
-}
-
 using StartUpTest = AppFixture;
 
 TEST_F(StartUpTest, StartsMinimisedWithTheMainWindowAndTheNotifications) {
