@@ -50,6 +50,7 @@ TEST_F(DelayDialogTest, OkKeepsValuesFrom0To9999InBothListsAndTheirFiles) {
       {"no letters", u"4a2", std::nullopt, u"42", 42, "42\n"},
       {"too long", u"", u"10000", u"10000", std::nullopt, ""},
       {"negative", u"", u"-1", u"-1", std::nullopt, ""},
+      {"beyond 32 bits", u"", u"4294967296", u"4294967296", std::nullopt, ""},
       {"blanks and a sign", u"", u" +25x", u" +25x", 25, "25\n"},
   };
   for (const Entry& entry : entries) {
