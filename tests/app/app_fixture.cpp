@@ -1,5 +1,6 @@
 #include "tests/app/app_fixture.h"
 
+#include "app/start_instance.h"
 #include "platform/dialogs/api.h"
 #include "platform/phone/key_event_log.h"
 #include "platform/phone/message_poster.h"
@@ -54,6 +55,11 @@ void AppFixture::tearDownRecord() {
   if (record) unregisterPhoneNotifications();  // harmless when the program closed them itself
   record.reset();
   app = nullptr;
+}
+
+void AppFixture::startShown() {
+  ASSERT_TRUE(startInstance(instance));
+  SendMessageW(app->mainWindow, WM_SHOWWINDOW, 0, 0);
 }
 
 void AppFixture::runCommand(WORD command, std::vector<DialogStep> steps) {

@@ -33,6 +33,9 @@ protected:
     setStatus(PHONE_STATUS_INCOMING_CALL);
   }
 
+  // Start-up as the entry runs it, then the window shown as a tap on its tray icon shows it.
+  void startShown();
+
   // What the open dialog's loop does each time it runs out of work: the dialog
   // in front, then the next step. Modal loops block, so the last step ends the dialog.
   using DialogStep = std::function<void(HWND dialog)>;

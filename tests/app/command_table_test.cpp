@@ -59,8 +59,7 @@ TEST_F(CommandTableTest, DialogCommandsRunTheirTemplatesOverTheMainWindow) {
 }
 
 TEST_F(CommandTableTest, OtherCommandsOpenNothing) {
-  ASSERT_TRUE(startInstance(instance));
-  SendMessageW(app->mainWindow, WM_SHOWWINDOW, 0, 0);
+  startShown();
   ASSERT_FALSE(IsIconic(app->mainWindow));
 
   struct Row {

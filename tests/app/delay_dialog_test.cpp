@@ -17,8 +17,7 @@ class DelayDialogTest : public AppFixture {
 protected:
   void SetUp() override {
     AppFixture::SetUp();
-    ASSERT_TRUE(startInstance(instance));
-    SendMessageW(app->mainWindow, WM_SHOWWINDOW, 0, 0);
+    startShown();
   }
 
   // Different delays in the two lists and their files, as a hand-edited file may leave them.

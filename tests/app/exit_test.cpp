@@ -16,8 +16,7 @@ class ExitTest : public AppFixture {
 protected:
   void SetUp() override {
     AppFixture::SetUp();
-    ASSERT_TRUE(startInstance(instance));
-    SendMessageW(app->mainWindow, WM_SHOWWINDOW, 0, 0);
+    startShown();
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   }

@@ -62,10 +62,6 @@ void expectLaidOut(HWND dialog, LONG top, LONG width, LONG height) {
 
 class HelpDialogTest : public AppFixture {
 protected:
-  void start() {
-    ASSERT_TRUE(startInstance(instance));
-    SendMessageW(app->mainWindow, WM_SHOWWINDOW, 0, 0);
-  }
   void close(HWND dialog) { tap(closeButtonOf(dialog)); }
 };
 
@@ -84,7 +80,7 @@ TEST_F(HelpDialogTest, TextIsBuiltAtStartUpAndShownWhole) {
 }
 
 TEST_F(HelpDialogTest, SelectionIsClearedOnceTheDialogIsUp) {
-  start();
+  startShown();
   runCommand(IDM_HELP, {[&](HWND dialog) {
                           // The text went in at the caret; the timer has not run yet.
                           auto length = static_cast<DWORD>(helpText.size());
@@ -104,7 +100,7 @@ TEST_F(HelpDialogTest, LaysItselfOverTheMainWindowInPortraitAndLandscape) {
     SCOPED_TRACE(landscape ? "landscape" : "portrait");
     TearDown();
     SetUp();
-    start();
+    startShown();
     if (landscape) rotateScreen();
     RECT main = placeOf(app->mainWindow);
     runCommand(IDM_HELP, {[&](HWND dialog) {
@@ -117,7 +113,7 @@ TEST_F(HelpDialogTest, LaysItselfOverTheMainWindowInPortraitAndLandscape) {
 }
 
 TEST_F(HelpDialogTest, RotationWhileOpenLaysItOutOnceMore) {
-  start();
+  startShown();
   RECT main = placeOf(app->mainWindow);
   runCommand(IDM_HELP, {[&](HWND dialog) {
                rotateScreen();
@@ -138,7 +134,7 @@ TEST_F(HelpDialogTest, RotationWhileOpenLaysItOutOnceMore) {
 
 TEST_F(HelpDialogTest, SquareScreenKeepsTheTemplatesSizeCentred) {
   setScreenSize(480, 480);
-  start();
+  startShown();
   RECT main = placeOf(app->mainWindow);
   runCommand(IDM_HELP, {[&](HWND dialog) {
                RECT place = placeOf(dialog);
@@ -150,7 +146,7 @@ TEST_F(HelpDialogTest, SquareScreenKeepsTheTemplatesSizeCentred) {
 }
 
 TEST_F(HelpDialogTest, EnterAndEscapeLeaveItOpenCloseRequestEndsIt) {
-  start();
+  startShown();
   HWND opened = nullptr;
   runCommand(IDM_HELP, {[&](HWND dialog) {
                           opened = dialog;
@@ -165,7 +161,7 @@ TEST_F(HelpDialogTest, EnterAndEscapeLeaveItOpenCloseRequestEndsIt) {
 }
 
 TEST_F(HelpDialogTest, OneGreenBrushPerOpeningFreedAtTheEnd) {
-  start();
+  startShown();
   int before = liveGdiObjectCount();
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening);
@@ -195,7 +191,7 @@ namespace {
 
 // A close request from outside takes the main window, and the open help dialog with it.
 TEST_F(HelpDialogTest, BrushIsFreedAlsoWhenTheDialogGoesWithTheMainWindow) {
-  start();
+  startShown();
   HWND opened = nullptr;
   LRESULT brush = 0;
   runCommand(IDM_HELP, {[&](HWND dialog) {
