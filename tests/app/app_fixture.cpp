@@ -19,6 +19,7 @@ namespace {
 void wakeUp(HWND, UINT, UINT_PTR, DWORD) {}
 
 constexpr UINT WATCHDOG_MS = 60000;
+constexpr int MOST_IDLE_WITHOUT_DIALOG = 100;
 
 }  // namespace
 
@@ -66,15 +67,19 @@ void AppFixture::runCommand(WORD command, std::vector<DialogStep> steps) {
   HWND main = app->mainWindow;
   std::size_t next = 0;
   UINT_PTR watchdog = 0;
+  int idleWithoutDialog = 0;
   setIdleHook([&](unsigned) {
     HWND dialog = GetForegroundWindow();
-    if (dialog && dialog != main) {
-      if (next < steps.size()) {
-        steps[next++](dialog);
-      } else {
-        ADD_FAILURE() << "a dialog is still open after the last step";
-        EndDialog(dialog, 0);
+    if (!dialog || dialog == main) {
+      if (++idleWithoutDialog == MOST_IDLE_WITHOUT_DIALOG) {
+        ADD_FAILURE() << "a loop runs with no dialog in front";
+        PostQuitMessage(0);  // ends the loop, whichever it is
       }
+    } else if (next < steps.size()) {
+      steps[next++](dialog);
+    } else {
+      ADD_FAILURE() << "a dialog is still open after the last step";
+      EndDialog(dialog, 0);
     }
     watchdog = SetTimer(nullptr, watchdog, WATCHDOG_MS, wakeUp);
   });
