@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/start_instance.h"
 #include "platform/dialogs/api.h"
+#include "platform/phone/key_event_log.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "tests/app/app_fixture.h"
@@ -98,6 +99,20 @@ TEST_F(CommandTableTest, TrayTapShowsTheWindowOtherTrayEventsDoNothing) {
   EXPECT_FALSE(IsIconic(window));
   EXPECT_EQ(GetForegroundWindow(), window);
   EXPECT_TRUE(IsWindowVisible(app->mainPanel));
+}
+
+// The dialogs' own loops deliver the phone's messages to the disabled main window.
+TEST_F(CommandTableTest, CallsAreAnsweredWhileADialogIsOpen) {
+  app->acceptList.add(u"501234567");
+  app->acceptList.delayMs = 300;
+  startShown();
+  clearKeyEventLog();
+  runCommand(IDM_HELP, {[&](HWND) { ring(u"501234567"); },
+                        [&](HWND dialog) {
+                          EXPECT_EQ(keyEventLog().size(), 4u) << "answered";
+                          EXPECT_EQ(textOf(app->callerNumberLine), u"501234567");
+                          tap(GetDlgItem(dialog, IDC_HELP_CLOSE));
+                        }});
 }
 
 }  // namespace
