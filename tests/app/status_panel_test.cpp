@@ -3,6 +3,7 @@
 
 #include "app/start_instance.h"
 #include "app/status_panel.h"
+#include "platform/gdi/gdi.h"
 #include "platform/shell/rotation.h"
 #include "platform/window/api.h"
 #include "tests/app/app_fixture.h"
@@ -76,6 +77,16 @@ TEST_F(StatusPanelTest, StartUpShowsTheListsAsLoaded) {
   EXPECT_EQ(textOf(app->delayLine), u"Delay: -5 ms");
   EXPECT_EQ(textOf(app->modeLine), u"Mode: Auto  response");
   EXPECT_EQ(textOf(app->callerNumberLine), u"");
+}
+
+TEST_F(StatusPanelTest, FiveTextsShareOneFontOfHeight16) {
+  ASSERT_TRUE(startInstance(instance));
+  auto font = reinterpret_cast<HFONT>(SendMessageW(app->callerNumberLine, WM_GETFONT, 0, 0));
+  ASSERT_TRUE(isFont(font));
+  EXPECT_EQ(font->description.lfHeight, 16);
+  EXPECT_EQ(font->description.lfWeight, 0);
+  for (HWND line : {app->acceptCountLine, app->rejectCountLine, app->delayLine, app->modeLine})
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(line, WM_GETFONT, 0, 0)), font);
 }
 
 // Whatever the messages are: the 16th, then every 15th.
