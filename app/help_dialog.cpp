@@ -13,11 +13,11 @@ namespace {
 constexpr std::int32_t LAID_OUT_LANDSCAPE = 1;
 constexpr std::int32_t LAID_OUT_PORTRAIT = 2;
 
-// One brush per opening of the dialog, deleted when it ends.
+// One brush per opening of the dialog, deleted with the dialog: also when it
+// goes without EndDialog, with the main window it is modal over.
 HBRUSH background = nullptr;
 
-void endHelp(HWND dialog, INT_PTR result) {
-  EndDialog(dialog, result);
+void freeBackground() {
   DeleteObject(background);
   background = nullptr;
 }
@@ -81,9 +81,10 @@ INT_PTR HelpDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_INITDIALOG: initHelp(dialog); return TRUE;
     case WM_SIZE: onHelpSize(dialog, lParam); return FALSE;
     case WM_COMMAND:
-      if (LOWORD(wParam) == IDC_HELP_CLOSE) endHelp(dialog, IDC_HELP_CLOSE);
+      if (LOWORD(wParam) == IDC_HELP_CLOSE) EndDialog(dialog, IDC_HELP_CLOSE);
       return FALSE;
-    case WM_CLOSE: endHelp(dialog, 16); return TRUE;
+    case WM_CLOSE: EndDialog(dialog, 16); return TRUE;
+    case WM_DESTROY: freeBackground(); return FALSE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC: return paintGreen(wParam);
     default: return FALSE;

@@ -6,12 +6,17 @@
 #include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
 #include "platform/phone/registry_write.h"
+#include "platform/shell/tray_change.h"
+#include "platform/window/rect.h"
 #include "tests/support/scripted_clock.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -28,8 +33,31 @@ protected:
     setStatus(PHONE_STATUS_INCOMING_CALL);
   }
 
+  // Start-up as the entry runs it, then the window shown as a tap on its tray icon shows it.
+  void startShown();
+
+  // What the open dialog's loop does each time it runs out of work: the dialog
+  // in front, then the next step. Modal loops block, so the last step ends the dialog.
+  using DialogStep = std::function<void(HWND dialog)>;
+  // Sends the main window WM_COMMAND `command` as a pick from the menu would, running
+  // `steps` one per idle moment of the loop of the dialog it opens. A dialog still
+  // open after the last step fails the test and is ended.
+  void runCommand(WORD command, std::vector<DialogStep> steps = {});
+
+  // The tray's changes since start-up, in order.
+  std::vector<TrayChange> trayChanges;
+
   HINSTANCE instance = nullptr;
   TemporaryDataFolder data;
   ScriptedClock clock{10000};
   std::unique_ptr<AppState> record;
 };
+
+std::u16string textOf(HWND window);
+// `window`'s rectangle in `parent`'s coordinates (the screen's for null).
+RECT placeOf(HWND window, HWND parent = nullptr);
+// A tap at the middle of `window`, through the device's input.
+void tap(HWND window);
+// Each character typed into the focus window, key down and up.
+void type(const std::u16string& text);
+void pressKey(UINT virtualKey, WCHAR character);

@@ -4,7 +4,9 @@
 #include "platform/phone/key_event_log.h"
 #include "platform/keyboard/virtual_keys.h"
 #include "platform/window/api.h"
+#include "platform/window/default_window_area.h"
 #include "platform/window/input.h"
+#include "platform/shell/tray_change.h"
 #include "responder/call_responder.h"
 #include "tests/app/app_fixture.h"
 
@@ -25,12 +27,6 @@ std::vector<UINT> waitingMessages(HWND window) {
       messages.push_back(message.message);
   }
   return messages;
-}
-
-std::u16string textOf(HWND window) {
-  WCHAR text[64] = {};
-  GetWindowTextW(window, text, 64);
-  return text;
 }
 
 using StartUpTest = AppFixture;
@@ -125,6 +121,40 @@ TEST_F(StartUpTest, WinMainReturnsTheQuitCodeAndZeroWhenAnotherInstanceRuns) {
   PostQuitMessage(7);
   EXPECT_EQ(WinMain(instance, nullptr, nullptr, 0), 7);
   EXPECT_EQ(WinMain(instance, nullptr, nullptr, 0), 0) << "the first window is still there";
+}
+
+}  // namespace
+
+namespace {
+
+// Marks each start-up step leaves, some only in their order: the window fitted
+// above the menu bar before the status texts were made, so these stand as made.
+TEST_F(StartUpTest, StepsLeaveTheirMarks) {
+  ASSERT_TRUE(startInstance(instance));
+  ASSERT_NE(app->menuBar, nullptr);
+  RECT whole = defaultWindowArea();
+  RECT window = placeOf(app->mainWindow);
+  RECT bar = placeOf(app->menuBar);
+  EXPECT_EQ(window.left, whole.left);
+  EXPECT_EQ(window.top, whole.top);
+  EXPECT_EQ(window.right, whole.right);
+  EXPECT_EQ(window.bottom - window.top, (whole.bottom - whole.top) - (bar.bottom - bar.top));
+  EXPECT_EQ(placeOf(app->mainPanel, app->mainWindow), (RECT{0, 0, window.right - window.left, window.bottom - window.top}))
+      << "the panel fills the main window";
+
+  ASSERT_EQ(trayChanges.size(), 1u);
+  EXPECT_EQ(trayChanges[0].operation, NIM_ADD);
+  EXPECT_EQ(trayChanges[0].iconResourceId, IDI_AUTO_RESPONSE);
+  EXPECT_EQ(trayChanges[0].window, app->mainWindow);
+
+  EXPECT_EQ(GetDlgItem(app->mainWindow, IDC_CALLER_NUMBER), app->callerNumberLine);
+  for (HWND line : {app->acceptCountLine, app->rejectCountLine, app->delayLine, app->modeLine}) {
+    EXPECT_EQ(GetParent(line), app->mainPanel);
+    EXPECT_FALSE(textOf(line).empty());
+  }
+  EXPECT_EQ(placeOf(app->rejectCountLine, app->mainPanel).top, 115) << "not laid out again since made";
+  EXPECT_TRUE(IsIconic(app->mainWindow));
+  EXPECT_FALSE(app->helpText.empty());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -266,6 +268,26 @@ TEST_F(HeadlessRunTest, TheTrayIconFollowsTheModeAndGoesAtTheEnd) {
   EXPECT_EQ(program.finish(exitStatus),
             (std::vector<std::string>{"tray NIM_ADD icon 177", "tray NIM_MODIFY icon 178", "tray NIM_MODIFY icon 177",
                                       "tray NIM_DELETE icon 177", "end 0"}));
+}
+
+// The example script in the repository, played as written: Silent rejects the
+// caller on no list, and the delay set on the way is in force and saved.
+TEST_F(HeadlessRunTest, SilentModeExampleRejectsTheUnlistedCaller) {
+  std::string source = __FILE__;
+  std::ifstream file(source.substr(0, source.rfind("tests/device/")) + "examples/silent_mode.txt");
+  ASSERT_TRUE(file) << "examples/silent_mode.txt";
+  std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+  HeadlessRun program(data.path());
+  program.keepTrayEvents = true;
+  program.send(script);
+  int exitStatus = -1;
+  EXPECT_EQ(program.finish(exitStatus),
+            joined({{"tray NIM_ADD icon 177", "tray NIM_MODIFY icon 178", "ring 700333444"}, rejectKeys,
+                    {"ring 501234567"}, answerKeys, {"ended", "tray NIM_DELETE icon 178", "end 0"}}));
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "250\n");
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdelay.txt"), "250\n");
 }
 
 }  // namespace
