@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -266,6 +269,31 @@ TEST_F(HeadlessRunTest, TheTrayIconFollowsTheModeAndGoesAtTheEnd) {
   EXPECT_EQ(program.finish(exitStatus),
             (std::vector<std::string>{"tray NIM_ADD icon 177", "tray NIM_MODIFY icon 178", "tray NIM_MODIFY icon 177",
                                       "tray NIM_DELETE icon 177", "end 0"}));
+}
+
+// The example script edits the accept list through the dialogs, with the
+// example contacts found in the data folder.
+TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
+  const std::filesystem::path examples = std::filesystem::path(__FILE__).parent_path() / "../../examples";
+  std::filesystem::copy_file(examples / "contacts.vcf", data.at("contacts.vcf"));
+  std::ostringstream script;
+  script << std::ifstream(examples / "edit_lists.txt").rdbuf();
+  ASSERT_FALSE(script.str().empty());
+  int exitStatus = -1;
+  auto events = run(script.str(), exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  for (const std::string& event : events) {
+    EXPECT_FALSE(event.starts_with("error")) << event;
+    EXPECT_EQ(event.find("nothing to tap"), std::string::npos) << event;
+  }
+  auto listBoxes = startingWith(events, "  LISTBOX #1000 ");
+  ASSERT_EQ(listBoxes.size(), 2u);
+  EXPECT_NE(listBoxes[0].find(R"(items "+48 501 234 567, Nowak, Anna" "501234567" "600111222")"), std::string::npos)
+      << listBoxes[0];
+  EXPECT_NE(listBoxes[1].find(R"(items "+48 501 234 567, Nowak, Anna" "600111222")"), std::string::npos)
+      << listBoxes[1];
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "600111222\n+48 501 234 567\n");
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "");
 }
 
 }  // namespace
