@@ -73,6 +73,7 @@ TEST_F(NumberEntryTest, TheContactListHoldsEveryContactSortedWithNoneSelected) {
                     EXPECT_EQ(items, (Numbers{u" (600111222)", u"Anna (700333444)", u"Zenon (501234567)"}));
                     EXPECT_EQ(SendMessageW(picker, CB_GETCURSEL, 0, 0), CB_ERR);
                     EXPECT_EQ(GetFocus(), entryItem(IDC_NUMBER_FIELD));
+                    EXPECT_FALSE(IsWindowEnabled(app->listDialog)) << "the list dialog waits for it";
                   },
                   [] { tap(entryItem(IDC_NUMBER_CANCEL)); }});
 }
@@ -214,6 +215,11 @@ TEST_F(NumberEntryTest, TheAddedLineIsSortedInAndNamedByItsContact) {
   runNumberEntry({[] { type(u"5012"); }, tapOk});
   EXPECT_EQ(lines(), (Numbers{u"5012", u"501234567, Anna", u"700333444"}));
   EXPECT_EQ(acceptFile(), "700333444\n501234567\n5012\n");
+
+  selectLine(1);
+  press(app->listDialog, IDC_LIST_DELETE);
+  EXPECT_EQ(lines(), (Numbers{u"5012", u"700333444"})) << "an added line can be deleted like the others";
+  EXPECT_EQ(acceptFile(), "700333444\n5012\n");
 }
 
 }  // namespace
