@@ -1,6 +1,6 @@
 #include "device/contacts/vcard_contact.h"
 
-#include "device/contacts/utf16_from_utf8.h"
+#include "platform/crt/utf8.h"
 
 #include <libebook-contacts/libebook-contacts.h>
 
@@ -61,7 +61,7 @@ void splitQuotedTypeLists(EVCard* card) {
   }
 }
 
-std::u16string text(const char* utf8) { return utf8 ? utf16FromUtf8(utf8) : std::u16string(); }
+std::u16string text(const char* utf8) { return utf8 ? crt::fromUtf8(utf8) : std::u16string(); }
 
 const char* field(EContact* contact, EContactField id) {
   return static_cast<const char*>(e_contact_get_const(contact, id));

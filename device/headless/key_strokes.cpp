@@ -1,6 +1,6 @@
 #include "device/headless/key_strokes.h"
 
-#include "device/contacts/utf16_from_utf8.h"
+#include "platform/crt/utf8.h"
 #include "platform/keyboard/virtual_keys.h"
 #include "platform/phone/keyboard.h"
 
@@ -55,7 +55,7 @@ std::optional<std::vector<KeyStroke>> keyStrokesNamed(std::string_view name) {
     if (key.name == name) return pressed(key.virtualKey, key.character);
   if (name == "ctrl+a") return withControl('a');
   if (name == "ctrl+q") return withControl('q');
-  std::u16string character = utf16FromUtf8(name);
+  std::u16string character = crt::fromUtf8(name);
   if (character.size() == 1) return keyStrokesTyping(character);
   return std::nullopt;
 }

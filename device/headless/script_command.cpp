@@ -1,7 +1,7 @@
 #include "device/headless/script_command.h"
 
 #include "device/headless/key_strokes.h"
-#include "device/contacts/utf16_from_utf8.h"
+#include "platform/crt/utf8.h"
 
 #include <charconv>
 #include <utility>
@@ -74,7 +74,7 @@ ScriptLine key(const CommandSyntax& syntax, std::string_view name) {
 ScriptLine type(const CommandSyntax& syntax, std::string_view text) {
   if (text.empty()) return failure("type needs text");
   ScriptCommand command{syntax.kind, std::string(text)};
-  command.keys = keyStrokesTyping(utf16FromUtf8(text));
+  command.keys = keyStrokesTyping(crt::fromUtf8(text));
   return {command, {}};
 }
 

@@ -1,17 +1,17 @@
 #include "device/headless/script_runner.h"
 
 #include "app/tray_icon.h"
-#include "device/contacts/utf16_from_utf8.h"
 #include "device/headless/program_requests.h"
 #include "device/headless/screen_targets.h"
-#include "resources/resource_ids.h"
 #include "platform/base/clock.h"
-#include "platform/shell/rotation.h"
+#include "platform/crt/utf8.h"
+#include "platform/keyboard/virtual_keys.h"
 #include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/shell/rotation.h"
 #include "platform/window/input.h"
+#include "resources/resource_ids.h"
 
 #include <chrono>
 #include <sstream>
@@ -23,7 +23,6 @@ namespace {
 constexpr DWORD screenWaitLimitMs = 2000;
 constexpr DWORD startLimitMs = 10000;
 
-std::u16string asciiNumber(const std::string& text) { return {text.begin(), text.end()}; }
 
 void tap(int x, int y) {
   queuePointerDown(x, y);
@@ -95,7 +94,7 @@ bool ScriptRunner::waitForProgramStart() {
 void ScriptRunner::perform(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
   switch (command.kind) {
-    case Kind::Ring: phone_.ringIn(asciiNumber(command.argument)); break;
+    case Kind::Ring: phone_.ringIn(crt::fromUtf8(command.argument)); break;
     case Kind::Answer: phone_.answerByHand(); break;
     case Kind::GiveUp: phone_.giveUp(); break;
     case Kind::HangUp: phone_.endCall(); break;
@@ -155,7 +154,7 @@ void ScriptRunner::pickMenuItem(UINT id) {
 }
 
 void ScriptRunner::pickItem(const std::string& text) {
-  std::u16string start = utf16FromUtf8(text);
+  std::u16string start = crt::fromUtf8(text);
   if (!tapTarget("pick", comboBoxArrow)) return;
   if (!tapTarget("pick " + text, [&start](const ScreenSnapshot& screen) { return droppedItem(screen, start); }))
     tapTarget("pick", comboBoxArrow);  // closes the list without a pick

@@ -1,6 +1,6 @@
 #include "device/phone/phone_line.h"
 
-#include "device/phone/utf8.h"
+#include "platform/crt/utf8.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
@@ -29,7 +29,7 @@ void PhoneLine::ringIn(DWORD time, const std::u16string& number) {
   }
   ringing_ = number;
   publish();
-  log(time, number.empty() ? "ring withheld" : "ring " + toUtf8(number));
+  log(time, number.empty() ? "ring withheld" : "ring " + crt::toUtf8(number));
 }
 
 void PhoneLine::answerByHand(DWORD time) {

@@ -2,7 +2,6 @@
 
 #include "platform/crt/utf8.h"
 
-
 namespace {
 
 void appendEscaped(char32_t character, std::string& out) {
@@ -28,15 +27,7 @@ void appendEscaped(char32_t character, std::string& out) {
 
 std::string escaped(std::u16string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t unit = text[i];
-    if (crt::isHighSurrogate(unit) && i + 1 < text.size() && crt::isLowSurrogate(text[i + 1]))
-      appendEscaped(crt::joinSurrogates(unit, text[++i]), out);
-    else if (crt::isHighSurrogate(unit) || crt::isLowSurrogate(unit))
-      appendEscaped(crt::replacementCharacter, out);
-    else
-      appendEscaped(unit, out);
-  }
+  crt::forEachCodePoint(text, [&out](char32_t character) { appendEscaped(character, out); });
   return out;
 }
 

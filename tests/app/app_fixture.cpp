@@ -4,10 +4,12 @@
 #include "platform/phone/message_poster.h"
 #include "platform/resources/embedded_resources.h"
 #include "platform/window/api.h"
+#include "platform/shell/reset_shell.h"
 #include "platform/window/reset.h"
 #include "responder/call_responder.h"
 
 void AppFixture::SetUp() {
+  resetShell();
   resetWindowSystem();
   installClock(&clock);
   instance = loadEmbeddedResources();
@@ -24,6 +26,7 @@ void AppFixture::TearDown() {
   tearDownRecord();
   setMessagePoster(nullptr);
   installClock(nullptr);
+  resetShell();  // frees the menu bars of windows the test left alive
   resetWindowSystem();
 }
 

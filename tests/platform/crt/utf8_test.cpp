@@ -1,8 +1,25 @@
-#include "device/contacts/utf16_from_utf8.h"
+#include "platform/crt/utf8.h"
 
 #include <gtest/gtest.h>
 
-TEST(Utf16FromUtf8, ConvertsWellFormedTextAndReplacesEachBadByte) {
+namespace {
+
+TEST(ToUtf8, EncodesEveryLengthAndReplacesLoneSurrogates) {
+  const struct {
+    std::u16string text;
+    std::string utf8;
+  } cases[] = {
+      {u"+48501234567", "+48501234567"},
+      {u"\u00e9", "\xc3\xa9"},
+      {u"\u20ac1", "\xe2\x82\xac" "1"},
+      {u"\U0001F4DE", "\xf0\x9f\x93\x9e"},
+      {std::u16string(1, u'\xd800') + u"1", "\xef\xbf\xbd" "1"},
+      {std::u16string(1, u'\xdc00'), "\xef\xbf\xbd"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(crt::toUtf8(c.text), c.utf8);
+}
+
+TEST(FromUtf8, ConvertsWellFormedTextAndReplacesEachBadByte) {
   struct Case {
     std::string_view bytes;
     std::u16string expected;
@@ -21,5 +38,7 @@ TEST(Utf16FromUtf8, ConvertsWellFormedTextAndReplacesEachBadByte) {
       {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},      // an encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
   };
-  for (const Case& c : cases) EXPECT_EQ(utf16FromUtf8(c.bytes), c.expected) << testing::PrintToString(c.bytes);
+  for (const Case& c : cases) EXPECT_EQ(crt::fromUtf8(c.bytes), c.expected) << testing::PrintToString(c.bytes);
 }
+
+}  // namespace
