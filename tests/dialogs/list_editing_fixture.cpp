@@ -2,6 +2,7 @@
 
 #include "dialogs/list_dialog.h"
 #include "platform/contacts/com.h"
+#include "platform/contacts/store_probe.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
 #include "platform/resources/embedded_resources.h"
@@ -36,6 +37,7 @@ void tapAt(POINT point) {
 
 void ListEditingFixture::TearDown() {
   stopProgram();
+  EXPECT_EQ(liveStoreObjects(), 0) << "the directory let go of every store object";
   installClock(nullptr);
   resetWindowSystem();
 }
