@@ -12,10 +12,8 @@ namespace {
 using ListDialogTest = ListEditingFixture;
 using Lines = std::vector<std::u16string>;
 
-ContactRecord contact(std::u16string mobile, std::u16string name) { return {std::move(mobile), u"", u"", std::move(name)}; }
-
 TEST_F(ListDialogTest, LinesShowNamesWhereTheContactsKnowTheNumberAndComeSorted) {
-  start("700333444\n600111222\n+48501234567\n501234567\n222333444\n",  "",
+  start("700333444\n600111222\n+48501234567\n501234567\n222333444\n", "",
         std::vector<ContactRecord>{contact(u"501234567", u"Nowak, Anna"), contact(u"600111222", u""),
                                    contact(u"222333444", u"Zenon"), contact(u"222333444", u"Adam")});
   openListDialog(ACCEPT_LIST);

@@ -123,10 +123,10 @@ void ListEditingFixture::press(HWND dialog, int id) const {
 
 void ListEditingFixture::tap(HWND window) { tapAt(centreOf(window)); }
 
-void ListEditingFixture::type(const std::u16string& digits) {
-  for (char16_t digit : digits) {
-    queueKeyDown(digit, digit);
-    queueKeyUp(digit);
+void ListEditingFixture::type(const std::u16string& keys) {
+  for (char16_t key : keys) {
+    queueKeyDown(key, key);
+    queueKeyUp(key);
   }
 }
 

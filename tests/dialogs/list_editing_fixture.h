@@ -21,6 +21,11 @@
 inline constexpr LPARAM REJECT_LIST = 0;
 inline constexpr LPARAM ACCEPT_LIST = 1;
 
+// A contact known by its mobile number alone.
+inline ContactRecord contact(std::u16string mobile, std::u16string name) {
+  return {std::move(mobile), u"", u"", std::move(name)};
+}
+
 class ListEditingFixture : public ::testing::Test {
 protected:
   using Step = std::function<void()>;
@@ -45,7 +50,8 @@ protected:
 public:
   // Queued input, taken by the loop that runs when the step ends.
   static void tap(HWND window);
-  static void type(const std::u16string& digits);
+  // Digits and capital letters: the keys are named by their characters.
+  static void type(const std::u16string& keys);
   static void tapComboArrow();
   // Taps the first line of the dropped contact list that starts with `text`.
   static void tapDroppedItem(const std::u16string& text);

@@ -17,8 +17,6 @@ using Numbers = std::vector<std::u16string>;
 HWND entryItem(int id) { return GetDlgItem(app->numberEntryDialog, id); }
 void tapOk() { ListEditingFixture::tap(entryItem(IDC_NUMBER_OK)); }
 
-ContactRecord contact(std::u16string mobile, std::u16string name) { return {std::move(mobile), u"", u"", std::move(name)}; }
-
 TEST_F(NumberEntryTest, TypedNumbersNeedFourDigitsAndStopAtFifteen) {
   struct Row {
     std::u16string typed;
@@ -29,7 +27,7 @@ TEST_F(NumberEntryTest, TypedNumbersNeedFourDigitsAndStopAtFifteen) {
       {u"1234", {u"1234"}},
       {u"123456789012345", {u"123456789012345"}},
       {u"1234567890123456", {u"123456789012345"}},
-      {u"12+3#4", {u"1234"}},
+      {u"12AB34", {u"1234"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.typed));
