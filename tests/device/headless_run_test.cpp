@@ -292,6 +292,8 @@ TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
       << listBoxes[0];
   EXPECT_NE(listBoxes[1].find(R"(items "+48 501 234 567, Nowak, Anna" "600111222")"), std::string::npos)
       << listBoxes[1];
+  EXPECT_EQ(startingWith(events, "screen ").size(), 3u);
+  EXPECT_EQ(startingWith(events, "window #32770 ").size(), 2u) << "the third screen shows no dialog";
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "600111222\n+48 501 234 567\n");
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "");
 }
