@@ -1,11 +1,10 @@
 #include "dialogs/list_dialog.h"
 
 #include "app/app_state.h"
+#include "app/run_dialog.h"
 #include "dialogs/number_entry_dialog.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
-#include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 
@@ -55,13 +54,7 @@ void DeleteSelectedNumber() {
   SendMessageW(listBox(), LB_DELETESTRING, static_cast<WPARAM>(selected), 0);
 }
 
-void OpenNumberEntryDialog() {
-  HINSTANCE module = GetModuleHandleW(nullptr);
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(IDD_NUMBER_ENTRY), RT_DIALOG);
-  if (!found) return;
-  DialogBoxIndirectParamW(module, LockResource(LoadResource(module, found)), app->listDialog, NumberEntryDialogProc,
-                          0);
-}
+void OpenNumberEntryDialog() { runDialog(IDD_NUMBER_ENTRY, app->listDialog, NumberEntryDialogProc, 0); }
 
 INT_PTR ListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {

@@ -9,8 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -270,13 +271,21 @@ TEST_F(HeadlessRunTest, TheTrayIconFollowsTheModeAndGoesAtTheEnd) {
                                       "tray NIM_DELETE icon 177", "end 0"}));
 }
 
+std::filesystem::path examplesFolder() {
+  return std::filesystem::path(__FILE__).parent_path() / "../../examples";
+}
+
+std::string exampleScript(const std::string& name) {
+  std::ostringstream script;
+  script << std::ifstream(examplesFolder() / name).rdbuf();
+  return script.str();
+}
+
 // The example script in the repository, played as written: Silent rejects the
 // caller on no list, and the delay set on the way is in force and saved.
 TEST_F(HeadlessRunTest, SilentModeExampleRejectsTheUnlistedCaller) {
-  std::string source = __FILE__;
-  std::ifstream file(source.substr(0, source.rfind("tests/device/")) + "examples/silent_mode.txt");
-  ASSERT_TRUE(file) << "examples/silent_mode.txt";
-  std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string script = exampleScript("silent_mode.txt");
+  ASSERT_FALSE(script.empty());
 
   HeadlessRun program(data.path());
   program.keepTrayEvents = true;
@@ -288,6 +297,31 @@ TEST_F(HeadlessRunTest, SilentModeExampleRejectsTheUnlistedCaller) {
   EXPECT_EQ(exitStatus, 0);
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "250\n");
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdelay.txt"), "250\n");
+}
+
+// The example script edits the accept list through the dialogs, with the
+// example contacts found in the data folder.
+TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
+  std::filesystem::copy_file(examplesFolder() / "contacts.vcf", data.at("contacts.vcf"));
+  std::string script = exampleScript("edit_lists.txt");
+  ASSERT_FALSE(script.empty());
+  int exitStatus = -1;
+  auto events = run(script, exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  for (const std::string& event : events) {
+    EXPECT_FALSE(event.starts_with("error")) << event;
+    EXPECT_EQ(event.find("nothing to tap"), std::string::npos) << event;
+  }
+  auto listBoxes = startingWith(events, "  LISTBOX #1000 ");
+  ASSERT_EQ(listBoxes.size(), 2u);
+  EXPECT_NE(listBoxes[0].find(R"(items "+48 501 234 567, Nowak, Anna" "501234567" "600111222")"), std::string::npos)
+      << listBoxes[0];
+  EXPECT_NE(listBoxes[1].find(R"(items "+48 501 234 567, Nowak, Anna" "600111222")"), std::string::npos)
+      << listBoxes[1];
+  EXPECT_EQ(startingWith(events, "screen ").size(), 3u);
+  EXPECT_EQ(startingWith(events, "window #32770 ").size(), 2u) << "the third screen shows no dialog";
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "600111222\n+48 501 234 567\n");
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "");
 }
 
 }  // namespace
