@@ -68,15 +68,16 @@ std::optional<POINT> comboBoxArrow(const ScreenSnapshot& screen) {
   return POINT{combo->rect.right - 4, combo->rect.top + 4};
 }
 
-std::optional<POINT> droppedItem(const ScreenSnapshot& screen, const std::u16string& text) {
+std::optional<DroppedItem> droppedItem(const ScreenSnapshot& screen, const std::u16string& text) {
   for (const WindowSnapshot& window : screen.windows) {
     if (!window.visible || window.className != u"LISTBOX" || window.itemHeight <= 0) continue;
-    for (std::size_t i = static_cast<std::size_t>(window.topIndex); i < window.items.size(); ++i) {
+    for (std::size_t i = 0; i < window.items.size(); ++i) {
       if (!window.items[i].starts_with(text)) continue;
-      int row = static_cast<int>(i) - window.topIndex;
-      int y = window.rect.top + row * window.itemHeight + window.itemHeight / 2;
-      if (y >= window.rect.bottom) return std::nullopt;
-      return POINT{(window.rect.left + window.rect.right) / 2, y};
+      DroppedItem found{static_cast<int>(i), window.selection, std::nullopt};
+      int y = window.rect.top + (found.index - window.topIndex) * window.itemHeight + window.itemHeight / 2;
+      if (found.index >= window.topIndex && y < window.rect.bottom)
+        found.inView = POINT{(window.rect.left + window.rect.right) / 2, y};
+      return found;
     }
   }
   return std::nullopt;

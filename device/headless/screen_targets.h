@@ -18,5 +18,11 @@ std::optional<POINT> trayIcon(const ScreenSnapshot& screen, UINT id);
 std::optional<POINT> dialogButton(const ScreenSnapshot& screen, const std::u16string& text);
 // The arrow of the focused combo box, else of the first in the topmost dialog.
 std::optional<POINT> comboBoxArrow(const ScreenSnapshot& screen);
-// In the open drop-down list: the first line that starts with `text`.
-std::optional<POINT> droppedItem(const ScreenSnapshot& screen, const std::u16string& text);
+// In the open drop-down list: the first line that starts with `text`, where it
+// stands when it is in view, and the line selected now.
+struct DroppedItem {
+  int index = -1;
+  int selection = -1;
+  std::optional<POINT> inView;
+};
+std::optional<DroppedItem> droppedItem(const ScreenSnapshot& screen, const std::u16string& text);

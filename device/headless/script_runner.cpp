@@ -100,7 +100,7 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::HangUp: phone_.endCall(); break;
     case Kind::Wait: waitFor(command.waitMs); break;
     case Kind::Exit: confirmExit(); break;
-    case Kind::Close: requestClose(); break;
+    case Kind::Close: closeWhenSettled(); break;
     case Kind::Tap: tap(command.x, command.y); break;
     case Kind::Key:
     case Kind::Type: press(command.keys); break;
@@ -153,17 +153,36 @@ void ScriptRunner::pickMenuItem(UINT id) {
   press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
 }
 
+// A line in view is tapped; one further down is reached with the arrow keys, as
+// a user would scroll to it, and taken with Enter.
 void ScriptRunner::pickItem(const std::string& text) {
-  std::u16string start = crt::fromUtf8(text);
   if (!tapTarget("pick", comboBoxArrow)) return;
-  if (!tapTarget("pick " + text, [&start](const ScreenSnapshot& screen) { return droppedItem(screen, start); }))
-    tapTarget("pick", comboBoxArrow);  // closes the list without a pick
+  auto screen = settledScreen();
+  auto item = screen ? droppedItem(*screen, crt::fromUtf8(text)) : std::nullopt;
+  if (!item) {
+    transcript_.write(timeGetTime(), "pick " + text + ": no item starts so");
+    press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
+  } else if (item->inView) {
+    tap(item->inView->x, item->inView->y);
+  } else {
+    UINT arrow = item->index > item->selection ? VK_DOWN : VK_UP;
+    for (int step = item->selection; step != item->index; step += arrow == VK_DOWN ? 1 : -1)
+      press({{true, arrow, 0}, {false, arrow, 0}});
+    press({{true, VK_RETURN, u'\r'}, {false, VK_RETURN, 0}});
+  }
 }
 
 // Exit from the command itself, so it works minimised too, then Yes in the confirmation.
 void ScriptRunner::confirmExit() {
+  settledScreen();  // the input before is taken first, as a user's would be
   requestExit();
   tapTarget("exit", [](const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); });
+}
+
+// A request posted at once would overtake the input still queued before it.
+void ScriptRunner::closeWhenSettled() {
+  settledScreen();
+  requestClose();
 }
 
 // What the phone does with the commands before (a ring posts to the program)

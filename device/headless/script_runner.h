@@ -45,6 +45,7 @@ private:
   void pickMenuItem(UINT id);
   void pickItem(const std::string& text);
   void confirmExit();
+  void closeWhenSettled();
 
   LineReader reader_;
   SimulatedPhone& phone_;

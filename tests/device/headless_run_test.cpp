@@ -324,4 +324,22 @@ TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "");
 }
 
+// A contact below the dropped list's visible lines is reached by the arrow keys;
+// the menu can't be reached behind the open list dialog, and the transcript says
+// so; an exit right after it waits for the input before it to be taken.
+TEST_F(HeadlessRunTest, PickReachesItemsOutOfViewAndExitWaitsForTheInputBefore) {
+  std::string cards;
+  const char* names[] = {"Adam", "Bartek", "Cezary", "Darek", "Edward", "Filip", "Grzegorz", "Henryk"};
+  for (int i = 0; i < 8; ++i)
+    cards += std::string("BEGIN:VCARD\nVERSION:3.0\nFN:") + names[i] + "\nTEL;TYPE=CELL:60000000" +
+             std::to_string(i) + "\nEND:VCARD\n";
+  data.write("contacts.vcf", cards);
+  data.write("Documents and Settings/01Acceptdata.txt", "");
+  int exitStatus = -1;
+  auto events = run("tray\nmenu 32778\ntap 318 273\npick Henryk\ntap 197 337\nmenu 32783\nexit\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"menu 32783: nothing to tap on the screen", "end 0"}));
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "600000007\n");
+}
+
 }  // namespace
