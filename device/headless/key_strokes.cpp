@@ -1,14 +1,12 @@
 #include "device/headless/key_strokes.h"
 
+#include "platform/base/virtual_keys.h"
 #include "platform/crt/utf8.h"
-#include "platform/keyboard/virtual_keys.h"
 #include "platform/phone/keyboard.h"
 
 namespace {
 
-// The phone's * and # keys, and the key that carries a character of no key of its own.
-constexpr UINT VK_STAR = 0x77;
-constexpr UINT VK_POUND = 0x78;
+// The key that carries a character of no key of its own.
 constexpr UINT VK_PACKET = 0xE7;
 
 struct NamedKey {
@@ -21,7 +19,7 @@ constexpr NamedKey namedKeys[] = {
     {"enter", VK_RETURN, u'\r'}, {"escape", VK_ESCAPE, 0x1B}, {"tab", VK_TAB, u'\t'},
     {"up", VK_UP, 0},            {"down", VK_DOWN, 0},        {"left", VK_LEFT, 0},
     {"right", VK_RIGHT, 0},      {"back", VK_BACK, 0x08},     {"space", VK_SPACE, u' '},
-    {"star", VK_STAR, u'*'},     {"pound", VK_POUND, u'#'},   {"soft1", VK_TSOFT1, 0},
+    {"star", VK_TSTAR, u'*'},     {"pound", VK_TPOUND, u'#'},   {"soft1", VK_TSOFT1, 0},
     {"soft2", VK_TSOFT2, 0},
 };
 
@@ -31,8 +29,8 @@ UINT keyTyping(char16_t character) {
   if ((character >= u'A' && character <= u'Z') || (character >= u'0' && character <= u'9')) return character;
   switch (character) {
     case u' ': return VK_SPACE;
-    case u'*': return VK_STAR;
-    case u'#': return VK_POUND;
+    case u'*': return VK_TSTAR;
+    case u'#': return VK_TPOUND;
     default: return VK_PACKET;
   }
 }

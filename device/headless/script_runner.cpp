@@ -5,7 +5,7 @@
 #include "device/headless/screen_targets.h"
 #include "platform/base/clock.h"
 #include "platform/crt/utf8.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"

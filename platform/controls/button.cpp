@@ -4,7 +4,7 @@
 #include "platform/controls/control_parent.h"
 #include "platform/controls/control_state_table.h"
 #include "platform/controls/dialog_codes.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/screen/describe_message.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/api.h"

@@ -9,7 +9,7 @@
 #include "platform/controls/scroll_bars.h"
 #include "platform/controls/text_lines.h"
 #include "platform/keyboard/key_state.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/screen/describe_message.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/api.h"

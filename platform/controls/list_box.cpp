@@ -8,7 +8,7 @@
 #include "platform/controls/list_items.h"
 #include "platform/controls/scroll_bars.h"
 #include "platform/controls/text_metrics.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/screen/describe_message.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/api.h"

@@ -6,7 +6,7 @@
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/keyboard/key_state.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/window/api.h"
 
 namespace {

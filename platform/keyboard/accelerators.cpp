@@ -1,7 +1,7 @@
 #include "platform/keyboard/accelerators.h"
 
 #include "platform/keyboard/key_state.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/resources/accelerator_handle.h"
 #include "platform/window/messages.h"
 

@@ -1,6 +1,6 @@
 #include "platform/shell/popup_menus.h"
 
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/menu_object.h"
 #include "platform/shell/menus.h"

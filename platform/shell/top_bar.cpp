@@ -1,6 +1,6 @@
 #include "platform/shell/top_bar.h"
 
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/pointer_position.h"
 #include "platform/shell/popup_menus.h"

@@ -1,15 +1,12 @@
 #include "platform/window/hot_keys.h"
 
+#include "platform/base/virtual_keys.h"
 #include "platform/window/window_system.h"
 
 #include <map>
 #include <utility>
 
 namespace {
-
-constexpr UINT VK_SHIFT = 0x10;
-constexpr UINT VK_CONTROL = 0x11;
-constexpr UINT VK_MENU = 0x12;
 
 // By key and modifiers.
 std::map<std::pair<UINT, UINT>, HotKey>& registrations() {

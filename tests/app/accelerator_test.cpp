@@ -3,7 +3,7 @@
 
 #include "app/win_main.h"
 #include "platform/dialogs/api.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/window/api.h"
 #include "platform/window/idle_hook.h"
 #include "platform/window/input.h"

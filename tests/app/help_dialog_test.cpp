@@ -5,7 +5,7 @@
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
 #include "platform/gdi/gdi.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/shell/rotation.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"

@@ -2,7 +2,7 @@
 #include "app/win_main.h"
 #include "resources/resource_ids.h"
 #include "platform/phone/key_event_log.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/window/api.h"
 #include "platform/window/default_window_area.h"
 #include "platform/window/input.h"

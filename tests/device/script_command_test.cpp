@@ -1,7 +1,7 @@
 // Script lines as the headless run reads them.
 
 #include "device/headless/script_command.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "control_fixture.h"
 
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/screen/describe_message.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/input.h"

@@ -1,7 +1,7 @@
 #include "control_fixture.h"
 
 #include "platform/gdi/gdi.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/screen/describe_message.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/input.h"

@@ -2,7 +2,7 @@
 #include "dialog_fixture.h"
 
 #include "platform/controls/controls.h"
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/window/input.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // MessageBoxW answered by input, with and without an owner, and its layout.
 #include "dialog_fixture.h"
 
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/window/input.h"
 
 #include <gmock/gmock.h>

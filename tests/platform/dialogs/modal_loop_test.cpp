@@ -1,7 +1,7 @@
 // The modal loop: results, the owner, nesting, messages to other windows, ends by destruction and quit.
 #include "dialog_fixture.h"
 
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/window/input.h"
 
 #include <gmock/gmock.h>

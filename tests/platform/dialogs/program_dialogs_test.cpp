@@ -1,7 +1,7 @@
 // The program's own dialog templates built with the platform's controls.
 #include "dialog_fixture.h"
 
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/resources/embedded_resources.h"
 #include "platform/resources/resource_module.h"
 #include "platform/resources/resource_types.h"

@@ -1,4 +1,4 @@
-#include "platform/keyboard/virtual_keys.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/popup_menus.h"
 #include "shell_fixture.h"
