@@ -43,6 +43,10 @@ void rotate() {
   if (!requestScreenRotation()) requestOnProgramThread(rotateScreen);
 }
 
+std::optional<POINT> programTrayIcon(const ScreenSnapshot& screen) { return trayIcon(screen, ID_TRAY_ICON); }
+std::optional<POINT> yesButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); }
+std::optional<POINT> noButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"No"); }
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript)
@@ -107,9 +111,9 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::Rotate: rotate(); break;
     case Kind::Screen: printScreen(); break;
     case Kind::Menu: pickMenuItem(command.menuId); break;
-    case Kind::Tray: tapTarget("tray", [](const ScreenSnapshot& screen) { return trayIcon(screen, ID_TRAY_ICON); }); break;
-    case Kind::Yes: tapTarget("yes", [](const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); }); break;
-    case Kind::No: tapTarget("no", [](const ScreenSnapshot& screen) { return dialogButton(screen, u"No"); }); break;
+    case Kind::Tray: tapTarget("tray", programTrayIcon); break;
+    case Kind::Yes: tapTarget("yes", yesButton); break;
+    case Kind::No: tapTarget("no", noButton); break;
     case Kind::Pick: pickItem(command.argument); break;
   }
 }
@@ -176,7 +180,7 @@ void ScriptRunner::pickItem(const std::string& text) {
 void ScriptRunner::confirmExit() {
   settledScreen();  // the input before is taken first, as a user's would be
   requestExit();
-  tapTarget("exit", [](const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); });
+  tapTarget("exit", yesButton);
 }
 
 // A request posted at once would overtake the input still queued before it.

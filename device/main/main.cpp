@@ -55,7 +55,9 @@ int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
   AppState state;
   app = &state;
   TerminationSignals closeOnSignal;
-  setTrayListener([&transcript](const TrayChange& change) { transcript.write(timeGetTime(), describeTrayChange(change)); });
+  setTrayListener([&transcript](const TrayChange& change) {
+    transcript.write(timeGetTime(), describeTrayChange(change));
+  });
   ScriptRunner runner(script, phone, transcript);
   int exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
   runner.stop();
