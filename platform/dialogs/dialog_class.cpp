@@ -21,6 +21,8 @@ bool answersDirectly(UINT message) {
   switch (message) {
     case WM_INITDIALOG:
     case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC: return true;
     default: return false;

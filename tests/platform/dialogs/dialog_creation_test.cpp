@@ -162,12 +162,13 @@ TEST_F(DialogTest, ProcedureAnswersThroughTheMessageResultOrDirectly) {
       SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 77);
       return TRUE;
     }
-    if (message == WM_CTLCOLORDLG) return 0x5150;  // a brush, returned as it is
+    if (message >= WM_CTLCOLOREDIT && message <= WM_CTLCOLORSTATIC) return 0x5150;  // a brush, returned as it is
     return std::nullopt;
   };
   HWND dialog = createDialog(form({}), nullptr, nullptr, &dialogProc, 0);
   EXPECT_EQ(SendMessageW(dialog, WM_APP, 0, 0), 77);
-  EXPECT_EQ(SendMessageW(dialog, WM_CTLCOLORDLG, 0, 0), 0x5150);
+  for (UINT colour : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC})
+    EXPECT_EQ(SendMessageW(dialog, colour, 0, 0), 0x5150) << std::hex << colour;
   EXPECT_EQ(SendMessageW(dialog, WM_APP + 1, 0, 0), 0) << "left to the dialog's own handling";
 }
 
