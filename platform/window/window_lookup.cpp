@@ -35,7 +35,7 @@ HWND GetDlgItem(HWND parent, int id) {
   Window* record = findWindow(parent);
   if (!record) return nullptr;
   for (HWND child : record->children)
-    if (Window* item = findWindow(child); item && item->id == id) return child;
+    if (Window* item = findWindow(child); item && static_cast<int>(item->id) == id) return child;
   return nullptr;
 }
 

@@ -91,6 +91,15 @@ TEST_F(WindowTest, DestroyReachesParentsBeforeChildrenThenEveryHandleIsInvalid) 
   EXPECT_EQ(GetFocus(), nullptr);
 }
 
+// An extended dialog template stores -1 as the 32-bit 0xFFFFFFFF.
+TEST_F(WindowTest, ChildIdsCompareAsTheIntsTheyAreReadBackAs) {
+  HWND parent = createWindow(u"Main");
+  HWND child = CreateWindowExW(0, className, u"", WS_CHILD, 0, 0, 10, 10, parent,
+                               reinterpret_cast<HMENU>(INT_PTR{0xFFFFFFFF}), nullptr, nullptr);
+  EXPECT_EQ(GetDlgCtrlID(child), -1);
+  EXPECT_EQ(GetDlgItem(parent, -1), child);
+}
+
 TEST_F(WindowTest, DestroyingAChildLeavesItsParent) {
   HWND parent = createWindow(u"Main");
   HWND child = createWindow(u"child", WS_CHILD | WS_VISIBLE, parent, 7);
