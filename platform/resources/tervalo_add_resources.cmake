@@ -20,7 +20,8 @@ function(tervalo_add_resources target script)
     OUTPUT "${base}.res" "${base}.cpp"
     COMMAND "${TERVALO_RC_PREPROCESSOR}" -E -xc -DRC_INVOKED "-I${scriptDir}" "-I${PROJECT_SOURCE_DIR}"
             -MD -MF "${base}.includes.d" -MT "${base}.res" -o "${base}.rcpp" "${script}"
-    COMMAND "${TERVALO_LLVM_RC}" /no-preprocess /C 65001 /I "${scriptDir}" /FO "${base}.res" "${base}.rcpp"
+    # "--": llvm-rc reads a leading "/" as an option, so /check/... would be /C.
+    COMMAND "${TERVALO_LLVM_RC}" /no-preprocess /C 65001 /I "${scriptDir}" /FO "${base}.res" -- "${base}.rcpp"
     COMMAND "${CMAKE_COMMAND}" "-DRES=${base}.res" "-DPREPROCESSED=${base}.rcpp" "-DSCRIPT_DIR=${scriptDir}"
             "-DINCLUDES_DEPFILE=${base}.includes.d" "-DDEPFILE=${base}.d" "-DSOURCE=${base}.cpp"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed_resources.cmake"
