@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/contacts/folder.h"
-#include "platform/contacts/store_contacts.h"
+#include "platform/contacts/contact_source.h"
 
-// The default contacts folder.
-IFolder* newStoreFolder(StoreContacts contacts);
+// The default contacts folder of the opened `source`.
+IFolder* newStoreFolder(ContactSource& source);

@@ -1,0 +1,139 @@
+#include "device/contacts/eds_contact_source.h"
+
+#include "device/contacts/e_contact_record.h"
+#include "device/contacts/vcard_limits.h"
+
+#include <libebook/libebook.h>
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+
+constexpr const char* registryService = "org.gnome.evolution.dataserver.Sources5";
+// A book's stored contacts can be read before it is online: waiting for that
+// would cost a second or more a book.
+constexpr guint32 noWaitForConnected = static_cast<guint32>(-1);
+constexpr const char* withTelephoneNumber = "(exists \"tel\")";
+
+// Whether the session names a bus: its address, or a bus socket in the user's
+// runtime folder. Anything else would have the bus library try to launch one.
+bool sessionBusNamed() {
+  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return true;
+  std::string socket = std::string(g_get_user_runtime_dir()) + "/bus";
+  struct stat status {};
+  return stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+// Makes `context` the thread's default while it lives, so that what the
+// service's library starts belongs to it.
+class ThreadDefault {
+public:
+  explicit ThreadDefault(GMainContext* context) : context_(context) { g_main_context_push_thread_default(context_); }
+  ~ThreadDefault() { g_main_context_pop_thread_default(context_); }
+  ThreadDefault(const ThreadDefault&) = delete;
+  ThreadDefault& operator=(const ThreadDefault&) = delete;
+
+private:
+  GMainContext* context_;
+};
+
+// The steps of reaching the registry, each started by the one before: the
+// bus, the registry service on it (started if need be), the registry.
+struct Opening {
+  GCancellable* cancellable = g_cancellable_new();
+  ESourceRegistry* registry = nullptr;
+  bool finished = false;
+};
+
+void onRegistry(GObject*, GAsyncResult* result, gpointer data) {
+  auto* opening = static_cast<Opening*>(data);
+  opening->registry = e_source_registry_new_finish(result, nullptr);
+  opening->finished = true;
+}
+
+void onServiceStarted(GObject* bus, GAsyncResult* result, gpointer data) {
+  auto* opening = static_cast<Opening*>(data);
+  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, nullptr);
+  if (!reply) {
+    opening->finished = true;
+    return;
+  }
+  g_variant_unref(reply);
+  e_source_registry_new(opening->cancellable, onRegistry, opening);
+}
+
+void onBus(GObject*, GAsyncResult* result, gpointer data) {
+  auto* opening = static_cast<Opening*>(data);
+  GDBusConnection* bus = g_bus_get_finish(result, nullptr);
+  if (!bus) {
+    opening->finished = true;
+    return;
+  }
+  // The program outlives its address book's bus; the library's default would end it.
+  g_dbus_connection_set_exit_on_close(bus, FALSE);
+  // Fails at once when the bus knows no such service.
+  g_dbus_connection_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                         "StartServiceByName", g_variant_new("(su)", registryService, 0u), G_VARIANT_TYPE("(u)"),
+                         G_DBUS_CALL_FLAGS_NONE, -1, opening->cancellable, onServiceStarted, opening);
+  g_object_unref(bus);
+}
+
+gboolean giveUp(gpointer cancellable) {
+  g_cancellable_cancel(G_CANCELLABLE(cancellable));
+  return G_SOURCE_REMOVE;
+}
+
+void readBook(ESource* book, std::vector<ContactRecord>& contacts) {
+  EClient* client = e_book_client_connect_sync(book, noWaitForConnected, nullptr, nullptr);
+  if (!client) return;
+  GSList* found = nullptr;
+  if (e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), withTelephoneNumber, &found, nullptr, nullptr)) {
+    for (GSList* contact = found; contact && contacts.size() < maxVcardCards; contact = contact->next)
+      contacts.push_back(recordOfContact(E_CONTACT(contact->data)));
+    g_slist_free_full(found, g_object_unref);
+  }
+  g_object_unref(client);
+}
+
+}  // namespace
+
+EdsContactSource::EdsContactSource() : context_(g_main_context_new()) {}
+
+EdsContactSource::~EdsContactSource() {
+  if (registry_) g_object_unref(registry_);
+  // What the registry left queued on its context goes before the context does.
+  while (g_main_context_iteration(context_, FALSE)) {
+  }
+  g_main_context_unref(context_);
+}
+
+bool EdsContactSource::open() {
+  if (registry_) return true;
+  if (!sessionBusNamed()) return false;
+  ThreadDefault running(context_);
+  Opening opening;
+  GSource* deadline = g_timeout_source_new(static_cast<guint>(registryWait.count()));
+  g_source_set_callback(deadline, giveUp, opening.cancellable, nullptr);
+  g_source_attach(deadline, context_);
+  g_bus_get(G_BUS_TYPE_SESSION, opening.cancellable, onBus, &opening);
+  // A cancelled step finishes too, with nothing.
+  while (!opening.finished) g_main_context_iteration(context_, TRUE);
+  g_source_destroy(deadline);
+  g_source_unref(deadline);
+  g_object_unref(opening.cancellable);
+  registry_ = opening.registry;
+  return registry_ != nullptr;
+}
+
+std::optional<std::vector<ContactRecord>> EdsContactSource::read() {
+  if (!registry_) return std::nullopt;
+  ThreadDefault running(context_);
+  std::vector<ContactRecord> contacts;
+  GList* books = e_source_registry_list_enabled(registry_, E_SOURCE_EXTENSION_ADDRESS_BOOK);
+  for (GList* book = books; book && contacts.size() < maxVcardCards; book = book->next)
+    readBook(E_SOURCE(book->data), contacts);
+  g_list_free_full(books, g_object_unref);
+  return contacts;
+}
