@@ -40,24 +40,42 @@ private:
 };
 
 // The steps of reaching the registry, each started by the one before: the
-// bus, the registry service on it (started if need be), the registry.
+// bus, the registry service on it (started if need be), the registry. A step
+// may not end when cancelled (the bus library waits out its own time-outs), so
+// an opening that took too long is abandoned, and its last step frees it.
 struct Opening {
-  GCancellable* cancellable = g_cancellable_new();
+  Opening() : cancellable(g_cancellable_new()) {}
+  ~Opening() {
+    if (registry) g_object_unref(registry);
+    g_object_unref(cancellable);
+  }
+  Opening(const Opening&) = delete;
+  Opening& operator=(const Opening&) = delete;
+
+  GCancellable* cancellable;
   ESourceRegistry* registry = nullptr;
   bool finished = false;
+  bool timedOut = false;
+  // Set once open() has returned without it.
+  bool abandoned = false;
 };
 
-void onRegistry(GObject*, GAsyncResult* result, gpointer data) {
-  auto* opening = static_cast<Opening*>(data);
-  opening->registry = e_source_registry_new_finish(result, nullptr);
+void finish(Opening* opening, ESourceRegistry* registry) {
+  opening->registry = registry;
   opening->finished = true;
+  if (opening->abandoned) delete opening;
+}
+
+void onRegistry(GObject*, GAsyncResult* result, gpointer data) {
+  finish(static_cast<Opening*>(data), e_source_registry_new_finish(result, nullptr));
 }
 
 void onServiceStarted(GObject* bus, GAsyncResult* result, gpointer data) {
   auto* opening = static_cast<Opening*>(data);
   GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, nullptr);
-  if (!reply) {
-    opening->finished = true;
+  if (!reply || opening->timedOut) {
+    if (reply) g_variant_unref(reply);
+    finish(opening, nullptr);
     return;
   }
   g_variant_unref(reply);
@@ -67,8 +85,9 @@ void onServiceStarted(GObject* bus, GAsyncResult* result, gpointer data) {
 void onBus(GObject*, GAsyncResult* result, gpointer data) {
   auto* opening = static_cast<Opening*>(data);
   GDBusConnection* bus = g_bus_get_finish(result, nullptr);
-  if (!bus) {
-    opening->finished = true;
+  if (!bus || opening->timedOut) {
+    if (bus) g_object_unref(bus);
+    finish(opening, nullptr);
     return;
   }
   // The program outlives its address book's bus; the library's default would end it.
@@ -80,8 +99,10 @@ void onBus(GObject*, GAsyncResult* result, gpointer data) {
   g_object_unref(bus);
 }
 
-gboolean giveUp(gpointer cancellable) {
-  g_cancellable_cancel(G_CANCELLABLE(cancellable));
+gboolean giveUp(gpointer data) {
+  auto* opening = static_cast<Opening*>(data);
+  opening->timedOut = true;
+  g_cancellable_cancel(opening->cancellable);
   return G_SOURCE_REMOVE;
 }
 
@@ -113,17 +134,20 @@ bool EdsContactSource::open() {
   if (registry_) return true;
   if (!sessionBusNamed()) return false;
   ThreadDefault running(context_);
-  Opening opening;
+  auto* opening = new Opening;
   GSource* deadline = g_timeout_source_new(static_cast<guint>(registryWait.count()));
-  g_source_set_callback(deadline, giveUp, opening.cancellable, nullptr);
+  g_source_set_callback(deadline, giveUp, opening, nullptr);
   g_source_attach(deadline, context_);
-  g_bus_get(G_BUS_TYPE_SESSION, opening.cancellable, onBus, &opening);
-  // A cancelled step finishes too, with nothing.
-  while (!opening.finished) g_main_context_iteration(context_, TRUE);
+  g_bus_get(G_BUS_TYPE_SESSION, opening->cancellable, onBus, opening);
+  while (!opening->finished && !opening->timedOut) g_main_context_iteration(context_, TRUE);
   g_source_destroy(deadline);
   g_source_unref(deadline);
-  g_object_unref(opening.cancellable);
-  registry_ = opening.registry;
+  if (!opening->finished) {
+    opening->abandoned = true;
+    return false;
+  }
+  std::swap(registry_, opening->registry);
+  delete opening;
   return registry_ != nullptr;
 }
 

@@ -32,7 +32,12 @@ constexpr const char* bareBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesk
 <busconfig>
   <type>session</type>
   <listen>unix:tmpdir=/tmp</listen>
-  <policy context="default"><allow send_destination="*"/><allow own="*"/></policy>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
 </busconfig>
 )";
 
@@ -185,7 +190,8 @@ void EdsSession::startBus(bool services) {
     fail("dbus-daemon did not start: " + message);
     return;
   }
-  setenv("DBUS_SESSION_BUS_ADDRESS", lines[0].c_str(), 1);
+  busAddress_ = lines[0];
+  setenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.c_str(), 1);
   busPid_ = std::atoi(lines[1].c_str());
 }
 
@@ -195,8 +201,13 @@ void EdsSession::stop() {
   if (registry_) g_object_unref(registry_);
   registry_ = nullptr;
   if (busPid_ <= 0) return;
-  // The services stay after their last client; ask the bus who they are.
-  if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+  // The services stay after their last client; ask the bus who they are, on a
+  // connection of our own, whatever the process's session bus has become.
+  if (GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+          busAddress_.c_str(),
+          static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                            G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+          nullptr, nullptr, nullptr)) {
     for (const char* name : serviceNames) {
       GVariant* reply = g_dbus_connection_call_sync(
           bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
@@ -208,6 +219,7 @@ void EdsSession::stop() {
       g_variant_unref(reply);
       end(static_cast<pid_t>(pid));
     }
+    g_dbus_connection_close_sync(bus, nullptr, nullptr);
     g_object_unref(bus);
   }
   end(busPid_);

@@ -42,6 +42,7 @@ private:
 
   std::string folder_;
   std::string failure_;
+  std::string busAddress_;
   int busPid_ = -1;
   ESourceRegistry* registry_ = nullptr;
   std::vector<ESource*> books_;
