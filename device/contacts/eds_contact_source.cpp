@@ -106,8 +106,10 @@ gboolean giveUp(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-void readBook(ESource* book, std::vector<ContactRecord>& contacts) {
-  EClient* client = e_book_client_connect_sync(book, noWaitForConnected, nullptr, nullptr);
+// Reads the book's own store directly where its backend allows, which a large
+// book fills far faster than through the service.
+void readBook(ESourceRegistry* registry, ESource* book, std::vector<ContactRecord>& contacts) {
+  EClient* client = e_book_client_connect_direct_sync(registry, book, noWaitForConnected, nullptr, nullptr);
   if (!client) return;
   GSList* found = nullptr;
   if (e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), withTelephoneNumber, &found, nullptr, nullptr)) {
@@ -157,7 +159,7 @@ std::optional<std::vector<ContactRecord>> EdsContactSource::read() {
   std::vector<ContactRecord> contacts;
   GList* books = e_source_registry_list_enabled(registry_, E_SOURCE_EXTENSION_ADDRESS_BOOK);
   for (GList* book = books; book && contacts.size() < maxVcardCards; book = book->next)
-    readBook(E_SOURCE(book->data), contacts);
+    readBook(registry_, E_SOURCE(book->data), contacts);
   g_list_free_full(books, g_object_unref);
   return contacts;
 }
