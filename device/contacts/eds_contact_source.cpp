@@ -47,12 +47,15 @@ struct Opening {
   Opening() : cancellable(g_cancellable_new()) {}
   ~Opening() {
     if (registry) g_object_unref(registry);
+    if (bus) g_object_unref(bus);
     g_object_unref(cancellable);
   }
   Opening(const Opening&) = delete;
   Opening& operator=(const Opening&) = delete;
 
   GCancellable* cancellable;
+  // Held while the registry lives, so that the bus stays the one set up here.
+  GDBusConnection* bus = nullptr;
   ESourceRegistry* registry = nullptr;
   bool finished = false;
   bool timedOut = false;
@@ -96,7 +99,7 @@ void onBus(GObject*, GAsyncResult* result, gpointer data) {
   g_dbus_connection_call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                          "StartServiceByName", g_variant_new("(su)", registryService, 0u), G_VARIANT_TYPE("(u)"),
                          G_DBUS_CALL_FLAGS_NONE, -1, opening->cancellable, onServiceStarted, opening);
-  g_object_unref(bus);
+  opening->bus = bus;
 }
 
 gboolean giveUp(gpointer data) {
@@ -126,6 +129,7 @@ EdsContactSource::EdsContactSource() : context_(g_main_context_new()) {}
 
 EdsContactSource::~EdsContactSource() {
   if (registry_) g_object_unref(registry_);
+  if (bus_) g_object_unref(bus_);
   // What the registry left queued on its context goes before the context does.
   while (g_main_context_iteration(context_, FALSE)) {
   }
@@ -149,6 +153,7 @@ bool EdsContactSource::open() {
     return false;
   }
   std::swap(registry_, opening->registry);
+  std::swap(bus_, opening->bus);
   delete opening;
   return registry_ != nullptr;
 }

@@ -6,6 +6,7 @@
 
 typedef struct _GMainContext GMainContext;
 typedef struct _ESourceRegistry ESourceRegistry;
+typedef struct _GDBusConnection GDBusConnection;
 
 // Contacts of the session's address book service: every enabled address book
 // of its source registry, in the registry's order, and in each book the
@@ -29,5 +30,6 @@ private:
   // The registry's own: it delivers the registry's signals, which no one here
   // waits for, and runs the opening.
   GMainContext* context_;
+  GDBusConnection* bus_ = nullptr;
   ESourceRegistry* registry_ = nullptr;
 };

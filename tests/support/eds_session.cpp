@@ -130,14 +130,13 @@ EdsSession::EdsSession(bool services) {
   if (!failure_.empty() || !services) return;
 
   GError* error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (!bus) {
+  bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (!bus_) {
     fail(takeError(error));
     return;
   }
-  // The session outlives the bus by a little at its end.
-  g_dbus_connection_set_exit_on_close(bus, FALSE);
-  g_object_unref(bus);
+  // The process outlives the bus by a little at its end.
+  g_dbus_connection_set_exit_on_close(bus_, FALSE);
   registry_ = e_source_registry_new_sync(nullptr, &error);
   if (!registry_) fail(takeError(error));
 }
@@ -224,6 +223,8 @@ void EdsSession::stop() {
   }
   end(busPid_);
   busPid_ = -1;
+  if (bus_) g_object_unref(bus_);
+  bus_ = nullptr;
 }
 
 bool EdsSession::fail(const std::string& what) {

@@ -12,6 +12,7 @@
 
 typedef struct _ESource ESource;
 typedef struct _ESourceRegistry ESourceRegistry;
+typedef struct _GDBusConnection GDBusConnection;
 
 class EdsSession {
 public:
@@ -43,6 +44,8 @@ private:
   std::string folder_;
   std::string failure_;
   std::string busAddress_;
+  // Held to the end, so that the process's bus stays the one that outlives its close.
+  GDBusConnection* bus_ = nullptr;
   int busPid_ = -1;
   ESourceRegistry* registry_ = nullptr;
   std::vector<ESource*> books_;
