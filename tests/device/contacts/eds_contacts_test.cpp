@@ -3,6 +3,7 @@
 
 #include "contacts/contact_directory.h"
 #include "device/contacts/eds_contact_source.h"
+#include "device/contacts/vcard_limits.h"
 #include "platform/contacts/com.h"
 #include "tests/support/eds_session.h"
 #include "tests/support/temporary_data_folder.h"
@@ -128,6 +129,14 @@ TEST_F(EdsContactsTest, EveryEnabledBookInTheRegistrysOrderAndNoDisabledOne) {
   // The registry sorts by name: "Personal", the built-in book, before "Work".
   EXPECT_EQ(directoryEntries(), (std::vector<Entry>{{u"601 000 010", u"Personal"}, {u"601 000 020", u"Colleague"}}));
   EXPECT_TRUE(session->clear(work));
+}
+
+// A book is outside input: a text no card could hold counts as absent.
+TEST_F(EdsContactsTest, ATextLargerThanACardIsLeftOut) {
+  std::string huge(maxVcardCardBytes + 1, '7');
+  ASSERT_TRUE(session->addContacts(
+      book, {card("FN:" + huge + "\r\nTEL;TYPE=CELL:601 000 040\r\n")}));
+  EXPECT_EQ(directoryEntries(), (std::vector<Entry>{{u"601 000 040", u""}}));
 }
 
 TEST_F(EdsContactsTest, AnEmptyBookOpensWithNoContacts) {
