@@ -286,3 +286,13 @@ bool EdsSession::clear(ESource* book) {
   g_slist_free_full(uids, g_free);
   return cleared || fail("can't empty an address book: " + takeError(error));
 }
+
+// The service's client libraries keep what their own threads made past the
+// end; leaks through our code are still reported. The libraries keep no frame
+// pointers, so telling them apart takes the slow unwinder.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libedataserver-1.2.so\n"
+         "leak:libebook-1.2.so\n"
+         "leak:libedata-book-1.2.so\n";
+}
