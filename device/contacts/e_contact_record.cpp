@@ -1,6 +1,6 @@
 #include "device/contacts/e_contact_record.h"
 
-#include "device/contacts/vcard_limits.h"
+#include "device/contacts/vcard_contacts.h"
 #include "platform/crt/utf8.h"
 
 #include <cstring>

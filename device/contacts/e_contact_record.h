@@ -2,7 +2,7 @@
 // The one mapping from a parsed contact, as the vCard reader and the address
 // book service both hand it out, to the contact store's record.
 
-#include "platform/contacts/contact_record.h"
+#include "platform/contacts/contact_source.h"
 
 #include <libebook-contacts/libebook-contacts.h>
 

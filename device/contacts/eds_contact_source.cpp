@@ -1,7 +1,7 @@
 #include "device/contacts/eds_contact_source.h"
 
 #include "device/contacts/e_contact_record.h"
-#include "device/contacts/vcard_limits.h"
+#include "device/contacts/vcard_contacts.h"
 
 #include <libebook/libebook.h>
 #include <sys/stat.h>

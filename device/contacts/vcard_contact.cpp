@@ -1,4 +1,4 @@
-#include "device/contacts/vcard_contact.h"
+#include "device/contacts/vcard_contacts.h"
 
 #include "device/contacts/e_contact_record.h"
 

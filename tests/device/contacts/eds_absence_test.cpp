@@ -4,7 +4,6 @@
 #include "contacts/contact_directory.h"
 #include "device/contacts/eds_contact_source.h"
 #include "platform/contacts/com.h"
-#include "platform/contacts/com_results.h"
 #include "tests/support/eds_session.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "contacts/contact_directory.h"
 #include "device/contacts/eds_contact_source.h"
-#include "device/contacts/vcard_limits.h"
+#include "device/contacts/vcard_contacts.h"
 #include "platform/contacts/com.h"
 #include "tests/support/eds_session.h"
 #include "tests/support/temporary_data_folder.h"
