@@ -14,7 +14,9 @@ constexpr const char* registryService = "org.gnome.evolution.dataserver.Sources5
 // A book's stored contacts can be read before it is online: waiting for that
 // would cost a second or more a book.
 constexpr guint32 noWaitForConnected = static_cast<guint32>(-1);
-constexpr const char* withTelephoneNumber = "(exists \"tel\")";
+// Every contact: the service answers a query on telephone numbers by reading
+// each stored card, slower than handing them all over to be looked at here.
+constexpr const char* everyContact = "(contains \"x-evolution-any-field\" \"\")";
 
 // Whether the session names a bus: its address, or a bus socket in the user's
 // runtime folder. Anything else would have the bus library try to launch one.
@@ -115,9 +117,12 @@ void readBook(ESourceRegistry* registry, ESource* book, std::vector<ContactRecor
   EClient* client = e_book_client_connect_direct_sync(registry, book, noWaitForConnected, nullptr, nullptr);
   if (!client) return;
   GSList* found = nullptr;
-  if (e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), withTelephoneNumber, &found, nullptr, nullptr)) {
-    for (GSList* contact = found; contact && contacts.size() < maxVcardCards; contact = contact->next)
-      contacts.push_back(recordOfContact(E_CONTACT(contact->data)));
+  if (e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), everyContact, &found, nullptr, nullptr)) {
+    for (GSList* contact = found; contact && contacts.size() < maxVcardCards; contact = contact->next) {
+      ContactRecord record = recordOfContact(E_CONTACT(contact->data));
+      if (!record.mobile.empty() || !record.business.empty() || !record.home.empty())
+        contacts.push_back(std::move(record));
+    }
     g_slist_free_full(found, g_object_unref);
   }
   g_object_unref(client);
