@@ -121,14 +121,14 @@ TEST_F(EdsContactsTest, NumbersAndNamesAreTakenAsFromACard) {
 }
 
 TEST_F(EdsContactsTest, EveryEnabledBookInTheRegistrysOrderAndNoDisabledOne) {
-  ESource* work = session->addBook("Work");
+  ESource* family = session->addBook("Family");
   ESource* old = session->addBook("Old", false);
   ASSERT_TRUE(session->addContacts(book, {card("FN:Personal\r\nTEL;TYPE=CELL:601 000 010\r\n")}));
-  ASSERT_TRUE(session->addContacts(work, {card("FN:Colleague\r\nTEL;TYPE=WORK,VOICE:601 000 020\r\n")}));
+  ASSERT_TRUE(session->addContacts(family, {card("FN:Sister\r\nTEL;TYPE=WORK,VOICE:601 000 020\r\n")}));
   ASSERT_TRUE(session->addContacts(old, {card("FN:Gone\r\nTEL;TYPE=CELL:601 000 030\r\n")}));
-  // The registry sorts by name: "Personal", the built-in book, before "Work".
-  EXPECT_EQ(directoryEntries(), (std::vector<Entry>{{u"601 000 010", u"Personal"}, {u"601 000 020", u"Colleague"}}));
-  EXPECT_TRUE(session->clear(work));
+  // The registry sorts by name: "Family", made last, before "Personal", the built-in book.
+  EXPECT_EQ(directoryEntries(), (std::vector<Entry>{{u"601 000 020", u"Sister"}, {u"601 000 010", u"Personal"}}));
+  EXPECT_TRUE(session->clear(family));
 }
 
 // A book is outside input: a text no card could hold counts as absent.
