@@ -111,18 +111,42 @@ gboolean giveUp(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+// The contacts taken from the books so far, within what a contacts file may
+// hold: as many as its cards, and texts as large as the file in all.
+class Gathered {
+public:
+  bool full() const { return full_; }
+
+  // Keeps a contact with a number; the first one past the bounds ends the reading.
+  void take(ContactRecord record) {
+    if (record.mobile.empty() && record.business.empty() && record.home.empty()) return;
+    std::size_t size = sizeof(char16_t) * (record.mobile.size() + record.business.size() + record.home.size() +
+                                           record.fileAs.size());
+    if (contacts_.size() == maxVcardCards || bytes_ + size > maxVcardFileBytes) {
+      full_ = true;
+      return;
+    }
+    bytes_ += size;
+    contacts_.push_back(std::move(record));
+  }
+
+  std::vector<ContactRecord> contacts() && { return std::move(contacts_); }
+
+private:
+  std::vector<ContactRecord> contacts_;
+  std::size_t bytes_ = 0;
+  bool full_ = false;
+};
+
 // Reads the book's own store directly where its backend allows, which a large
 // book fills far faster than through the service.
-void readBook(ESourceRegistry* registry, ESource* book, std::vector<ContactRecord>& contacts) {
+void readBook(ESourceRegistry* registry, ESource* book, Gathered& gathered) {
   EClient* client = e_book_client_connect_direct_sync(registry, book, noWaitForConnected, nullptr, nullptr);
   if (!client) return;
   GSList* found = nullptr;
   if (e_book_client_get_contacts_sync(E_BOOK_CLIENT(client), everyContact, &found, nullptr, nullptr)) {
-    for (GSList* contact = found; contact && contacts.size() < maxVcardCards; contact = contact->next) {
-      ContactRecord record = recordOfContact(E_CONTACT(contact->data));
-      if (!record.mobile.empty() || !record.business.empty() || !record.home.empty())
-        contacts.push_back(std::move(record));
-    }
+    for (GSList* contact = found; contact && !gathered.full(); contact = contact->next)
+      gathered.take(recordOfContact(E_CONTACT(contact->data)));
     g_slist_free_full(found, g_object_unref);
   }
   g_object_unref(client);
@@ -166,10 +190,10 @@ bool EdsContactSource::open() {
 std::optional<std::vector<ContactRecord>> EdsContactSource::read() {
   if (!registry_) return std::nullopt;
   ThreadDefault running(context_);
-  std::vector<ContactRecord> contacts;
+  Gathered gathered;
   GList* books = e_source_registry_list_enabled(registry_, E_SOURCE_EXTENSION_ADDRESS_BOOK);
-  for (GList* book = books; book && contacts.size() < maxVcardCards; book = book->next)
-    readBook(registry_, E_SOURCE(book->data), contacts);
+  for (GList* book = books; book && !gathered.full(); book = book->next)
+    readBook(registry_, E_SOURCE(book->data), gathered);
   g_list_free_full(books, g_object_unref);
-  return contacts;
+  return std::move(gathered).contacts();
 }

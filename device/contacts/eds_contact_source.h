@@ -11,9 +11,10 @@ typedef struct _GDBusConnection GDBusConnection;
 // Contacts of the session's address book service: every enabled address book
 // of its source registry, in the registry's order, and in each book the
 // contacts with a mobile, business or home number, in the order the book
-// gives them; at most maxVcardCards in all. Opening reaches the registry only, within
-// registryWait; with no session bus, or no registry service on it, it fails
-// at once. The books are read at each read.
+// gives them; no more than a contacts file may hold (maxVcardCards, and
+// maxVcardFileBytes of texts), the rest left unread. Opening reaches the
+// registry only, within registryWait; with no session bus, or no registry
+// service on it, it fails at once. The books are read at each read.
 class EdsContactSource : public ContactSource {
 public:
   static constexpr std::chrono::milliseconds registryWait{1000};

@@ -260,14 +260,14 @@ ESource* EdsSession::addBook(const std::string& name, bool enabled) {
 
 bool EdsSession::addContacts(ESource* book, const std::vector<std::string>& vcards) {
   if (!book) return fail("no address book");
-  Client book_client(book, failure_);
-  if (!book_client.client) return false;
+  Client bookClient(book, failure_);
+  if (!bookClient.client) return false;
   GSList* contacts = nullptr;
   for (const std::string& vcard : vcards) contacts = g_slist_prepend(contacts, e_contact_new_from_vcard(vcard.c_str()));
   contacts = g_slist_reverse(contacts);
   GError* error = nullptr;
   GSList* uids = nullptr;
-  bool added = e_book_client_add_contacts_sync(book_client.client, contacts, E_BOOK_OPERATION_FLAG_NONE, &uids,
+  bool added = e_book_client_add_contacts_sync(bookClient.client, contacts, E_BOOK_OPERATION_FLAG_NONE, &uids,
                                                nullptr, &error);
   g_slist_free_full(contacts, g_object_unref);
   g_slist_free_full(uids, g_free);
@@ -276,13 +276,15 @@ bool EdsSession::addContacts(ESource* book, const std::vector<std::string>& vcar
 
 bool EdsSession::clear(ESource* book) {
   if (!book) return fail("no address book");
-  Client book_client(book, failure_);
-  if (!book_client.client) return false;
+  Client bookClient(book, failure_);
+  if (!bookClient.client) return false;
   GError* error = nullptr;
   GSList* uids = nullptr;
-  bool cleared = e_book_client_get_contacts_uids_sync(book_client.client, "(contains \"x-evolution-any-field\" \"\")", &uids, nullptr, &error) &&
-                 (!uids || e_book_client_remove_contacts_sync(book_client.client, uids, E_BOOK_OPERATION_FLAG_NONE,
-                                                              nullptr, &error));
+  const char* everyContact = "(contains \"x-evolution-any-field\" \"\")";
+  bool cleared =
+      e_book_client_get_contacts_uids_sync(bookClient.client, everyContact, &uids, nullptr, &error) &&
+      (!uids ||
+       e_book_client_remove_contacts_sync(bookClient.client, uids, E_BOOK_OPERATION_FLAG_NONE, nullptr, &error));
   g_slist_free_full(uids, g_free);
   return cleared || fail("can't empty an address book: " + takeError(error));
 }

@@ -139,6 +139,22 @@ TEST_F(EdsContactsTest, ATextLargerThanACardIsLeftOut) {
   EXPECT_EQ(directoryEntries(), (std::vector<Entry>{{u"601 000 040", u""}}));
 }
 
+// Eight names of a million characters fill what a contacts file may hold; the
+// ninth ends the reading, and what comes after it is not read.
+TEST_F(EdsContactsTest, ReadingEndsWhereAContactsFileWouldBeFull) {
+  std::vector<std::string> cards;
+  for (int i = 0; i < 9; ++i) {
+    std::string number = "601 000 06" + std::to_string(i);
+    cards.push_back(card("FN:" + std::string(1000000, 'a') + "\r\nTEL;TYPE=CELL:" + number + "\r\n"));
+  }
+  cards.push_back(card("FN:After\r\nTEL;TYPE=CELL:601 000 070\r\n"));
+  ASSERT_TRUE(session->addContacts(book, cards));
+  std::optional<std::vector<Entry>> entries = directoryEntries();
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 8u);
+  EXPECT_EQ(entries->back().number, u"601 000 067");
+}
+
 TEST_F(EdsContactsTest, AnEmptyBookOpensWithNoContacts) {
   EXPECT_EQ(directoryEntries(), std::vector<Entry>{});
 }
