@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <memory>
 
-// The contact source for this run: the vCard file `contactsFile` (the
-// --contacts option) when given, whether or not it can be read; else
-// contacts.vcf in `dataFolder` when it exists; else null, for a phone without
-// a contact store.
-std::unique_ptr<ContactSource> chooseContactSource(const std::filesystem::path& contactsFile,
+// The contact source for this run, from the --contacts option `choice`: "none"
+// for a phone without a contact store (null), "eds" for the session's address
+// book service, anything else the vCard file of that name, whether or not it
+// can be read. Without the option (empty): contacts.vcf in `dataFolder` when
+// it exists, else the address book service, which opens only when the
+// session offers one.
+std::unique_ptr<ContactSource> chooseContactSource(const std::filesystem::path& choice,
                                                    const std::filesystem::path& dataFolder);

@@ -1,8 +1,6 @@
 #include "device/contacts/vcard_contacts.h"
 
-#include "platform/crt/utf8.h"
-
-#include <libebook-contacts/libebook-contacts.h>
+#include "device/contacts/e_contact_record.h"
 
 #include <memory>
 #include <string_view>
@@ -61,26 +59,6 @@ void splitQuotedTypeLists(EVCard* card) {
   }
 }
 
-std::u16string text(const char* utf8) { return utf8 ? crt::fromUtf8(utf8) : std::u16string(); }
-
-const char* field(EContact* contact, EContactField id) {
-  return static_cast<const char*>(e_contact_get_const(contact, id));
-}
-
-std::u16string number(EContact* contact, EContactField id) {
-  const char* value = field(contact, id);
-  if (value && g_ascii_strncasecmp(value, "tel:", 4) == 0) value += 4;
-  return text(value);
-}
-
-std::u16string displayName(EContact* contact) {
-  for (EContactField id : {E_CONTACT_FILE_AS, E_CONTACT_FULL_NAME}) {
-    const char* value = field(contact, id);
-    if (value && *value) return text(value);
-  }
-  return {};
-}
-
 }  // namespace
 
 std::optional<ContactRecord> contactFromVcard(const std::string& card) {
@@ -90,6 +68,5 @@ std::optional<ContactRecord> contactFromVcard(const std::string& card) {
   std::unique_ptr<EContact, Unref> contact(e_contact_new_from_vcard(card.c_str()));
   if (!contact) return std::nullopt;
   splitQuotedTypeLists(E_VCARD(contact.get()));
-  return ContactRecord{number(contact.get(), E_CONTACT_PHONE_MOBILE), number(contact.get(), E_CONTACT_PHONE_BUSINESS),
-                       number(contact.get(), E_CONTACT_PHONE_HOME), displayName(contact.get())};
+  return recordOfContact(contact.get());
 }

@@ -30,10 +30,7 @@ inline constexpr std::size_t maxVcardCards = 10000;
 // leading byte order mark is passed over.
 std::vector<std::string> splitVcards(std::string_view text, std::size_t maxCardBytes, std::size_t maxCards);
 
-// The numbers and display name of one complete card. Mobile is its first CELL
-// number, business its first WORK voice number, home its first HOME number, each
-// as the card holds it but without a tel: scheme or a ;parameter. The name is
-// the card's file-as name (X-EVOLUTION-FILE-AS, else the parser's "Family, Given"
-// from N, or the organisation), else its formatted name (FN), else empty.
-// Nothing when the card can't be read.
+// The numbers and display name of one complete card, as recordOfContact maps
+// them (a ;parameter is no part of a number; the file-as name is
+// X-EVOLUTION-FILE-AS). Nothing when the card can't be read.
 std::optional<ContactRecord> contactFromVcard(const std::string& card);

@@ -27,8 +27,10 @@ std::optional<std::string> readAtMost(const std::filesystem::path& path, std::si
 
 }  // namespace
 
-std::optional<std::vector<ContactRecord>> VcardFileSource::open() {
+bool VcardFileSource::open() {
+  contacts_.reset();
   std::optional<std::string> text = readAtMost(path_, maxVcardFileBytes);
-  if (!text) return std::nullopt;
-  return readVcardContacts(*text);
+  if (!text) return false;
+  contacts_ = readVcardContacts(*text);
+  return true;
 }

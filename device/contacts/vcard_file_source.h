@@ -5,14 +5,16 @@
 #include <filesystem>
 
 // Contacts read from a vCard file (versions 2.1, 3.0 and 4.0, any number of
-// cards) each time the store opens. A file that can't be read, or is larger
-// than maxVcardFileBytes, leaves the store unopened.
+// cards) each time the store opens, and handed out as read then. A file that
+// can't be read, or is larger than maxVcardFileBytes, leaves the store unopened.
 class VcardFileSource : public ContactSource {
 public:
   explicit VcardFileSource(std::filesystem::path path) : path_(std::move(path)) {}
 
-  std::optional<std::vector<ContactRecord>> open() override;
+  bool open() override;
+  std::optional<std::vector<ContactRecord>> read() override { return contacts_; }
 
 private:
   std::filesystem::path path_;
+  std::optional<std::vector<ContactRecord>> contacts_;
 };

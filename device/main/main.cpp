@@ -25,7 +25,13 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n";
+constexpr const char* USAGE =
+    "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf|eds|none]\n"
+    "  --contacts FILE.vcf  the contacts of a vCard file\n"
+    "  --contacts eds       the contacts of the session's address books (Evolution Data Server)\n"
+    "  --contacts none      no contacts\n"
+    "  without --contacts: contacts.vcf in the data folder if it is there, else the session's\n"
+    "  address books if the session offers them, else none\n";
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
@@ -71,6 +77,10 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
   if (!options) return fail(error);
+  if (options->help) {
+    std::cout << USAGE;
+    return 0;
+  }
   if (!options->headless) return fail("the screen is not available yet; run with --headless");
 
   int script = options->scriptPath.empty() ? STDIN_FILENO : open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);

@@ -6,9 +6,10 @@
 
 struct Options {
   bool headless = false;
+  bool help = false;
   std::string dataDir;     // empty: the folder the environment names
   std::string scriptPath;  // empty: standard input
-  std::string contactsPath;  // a vCard file; empty: contacts.vcf in the data folder, if any
+  std::string contactsPath;  // a vCard file, "eds" or "none"; empty: the default order (chooseContactSource)
 };
 
 // Empty, with a message in `error`, when the command line can't be understood.

@@ -5,8 +5,6 @@
 #include "platform/contacts/store_probe.h"
 #include "platform/contacts/unknown.h"
 
-#include <memory>
-
 namespace {
 
 // Calls to CoInitializeEx not yet matched by CoUninitialize, on this thread.
@@ -34,8 +32,6 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, DWORD clsContext, 
   if (outer) return CLASS_E_NOAGGREGATION;
   if (!(clsid == CLSID_Application) || !(clsContext & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
   ContactSource* source = currentContactSource();
-  if (!source) return REGDB_E_CLASSNOTREG;
-  auto contacts = source->open();
-  if (!contacts) return REGDB_E_CLASSNOTREG;
-  return newStoreApp(std::make_shared<const std::vector<ContactRecord>>(std::move(*contacts)), iid, object);
+  if (!source || !source->open()) return REGDB_E_CLASSNOTREG;
+  return newStoreApp(*source, iid, object);
 }

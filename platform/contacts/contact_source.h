@@ -19,8 +19,12 @@ struct ContactRecord {
 class ContactSource {
 public:
   virtual ~ContactSource() = default;
-  // The contacts in the store's fixed order, or nothing when the store can't open.
-  virtual std::optional<std::vector<ContactRecord>> open() = 0;
+  // Reaches the store as it opens, in bounded time: false when it can't be
+  // reached. Called once for each opening of the store.
+  virtual bool open() = 0;
+  // The contacts as they stand now, in the store's fixed order, or nothing
+  // when they can't be read. Called when a client asks for the folder's items.
+  virtual std::optional<std::vector<ContactRecord>> read() = 0;
 };
 
 // The source in force, or null for none.

@@ -5,18 +5,24 @@ namespace {
 
 class StoreFolder final : public StoreObject<IFolder> {
 public:
-  explicit StoreFolder(StoreContacts contacts) : StoreObject(IID_IFolder, 0), contacts_(std::move(contacts)) {}
+  explicit StoreFolder(ContactSource& source) : StoreObject(IID_IFolder, 0), source_(source) {}
 
+  // The contacts are read here, each time, so that opening the store costs
+  // only reaching it.
   HRESULT get_Items(IPOutlookItemCollection** items) override {
     HRESULT result = begin(StoreCall::GetItems, items);
-    if (items) *items = result == S_OK ? newStoreItems(contacts_) : nullptr;
-    return result;
+    if (items) *items = nullptr;
+    if (result != S_OK) return result;
+    std::optional<std::vector<ContactRecord>> contacts = source_.read();
+    if (!contacts) return E_FAIL;
+    *items = newStoreItems(std::make_shared<const std::vector<ContactRecord>>(std::move(*contacts)));
+    return S_OK;
   }
 
 private:
-  const StoreContacts contacts_;
+  ContactSource& source_;
 };
 
 }  // namespace
 
-IFolder* newStoreFolder(StoreContacts contacts) { return new StoreFolder(std::move(contacts)); }
+IFolder* newStoreFolder(ContactSource& source) { return new StoreFolder(source); }

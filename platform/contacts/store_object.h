@@ -73,15 +73,15 @@ private:
 // The contacts an opened store holds, shared by the objects that hand them out.
 using StoreContacts = std::shared_ptr<const std::vector<ContactRecord>>;
 
-// A new application object over `contacts`, handed out as `iid` into `*object`
-// (one reference); E_NOINTERFACE for an interface it lacks.
-HRESULT newStoreApp(StoreContacts contacts, const IID& iid, void** object);
+// A new application object over the opened `source`, handed out as `iid` into
+// `*object` (one reference); E_NOINTERFACE for an interface it lacks.
+HRESULT newStoreApp(ContactSource& source, const IID& iid, void** object);
 
 // A contact object reading `record`, the store's contact number `position` (from 1).
 IContact* newStoreContact(const ContactRecord& record, int position);
 
-// The default contacts folder.
-IFolder* newStoreFolder(StoreContacts contacts);
+// The default contacts folder of the opened `source`.
+IFolder* newStoreFolder(ContactSource& source);
 
 // The item collection of the contacts folder.
 IPOutlookItemCollection* newStoreItems(StoreContacts contacts);

@@ -342,4 +342,17 @@ TEST_F(HeadlessRunTest, PickReachesItemsOutOfViewAndExitWaitsForTheInputBefore) 
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "600000007\n");
 }
 
+TEST(HeadlessHelp, NamesTheContactChoicesAndEndsWell) {
+  FILE* help = popen(TERVALO_BINARY " --help", "r");
+  ASSERT_NE(help, nullptr);
+  std::string text;
+  char chunk[512];
+  for (std::size_t got; (got = fread(chunk, 1, sizeof chunk, help)) > 0;) text.append(chunk, got);
+  int status = pclose(help);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(text.starts_with("usage: tervalo --headless")) << text;
+  for (const char* choice : {"--contacts FILE.vcf", "--contacts eds", "--contacts none", "without --contacts"})
+    EXPECT_NE(text.find(choice), std::string::npos) << choice;
+}
+
 }  // namespace

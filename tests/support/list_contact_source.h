@@ -13,12 +13,20 @@ public:
   ListContactSource(const ListContactSource&) = delete;
   ListContactSource& operator=(const ListContactSource&) = delete;
 
-  std::optional<std::vector<ContactRecord>> open() override {
+  bool open() override {
     ++opened;
+    return contacts_.has_value();
+  }
+  std::optional<std::vector<ContactRecord>> read() override {
+    ++reads;
+    if (failReads) return std::nullopt;
     return contacts_;
   }
 
   int opened = 0;
+  int reads = 0;
+  // The store opens but its contacts can't be read.
+  bool failReads = false;
 
 private:
   std::optional<std::vector<ContactRecord>> contacts_;

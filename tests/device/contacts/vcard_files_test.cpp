@@ -12,8 +12,15 @@ namespace {
 
 const std::filesystem::path fixtures = CONTACT_FIXTURES;
 
+// The contacts the source hands out once opened; nothing when it doesn't open.
+std::optional<std::vector<ContactRecord>> openedContacts(ContactSource& source) {
+  if (!source.open()) return std::nullopt;
+  return source.read();
+}
+
 std::optional<std::vector<ContactRecord>> openFile(const std::filesystem::path& path) {
-  return VcardFileSource(path).open();
+  VcardFileSource source(path);
+  return openedContacts(source);
 }
 
 }  // namespace
@@ -86,8 +93,7 @@ TEST(VcardFileSource, ReadsTheFileAgainAtEachOpening) {
   TemporaryDataFolder folder;
   std::filesystem::path path = folder.at("contacts.vcf");
   VcardFileSource source(path);
-  EXPECT_EQ(source.open(), std::nullopt);
+  EXPECT_EQ(openedContacts(source), std::nullopt);
   std::filesystem::copy_file(fixtures / "v40.vcf", path);
-  ASSERT_TRUE(source.open());
-  EXPECT_EQ(source.open()->size(), 2u);
+  EXPECT_EQ(openedContacts(source).value_or(std::vector<ContactRecord>{}).size(), 2u);
 }

@@ -106,3 +106,27 @@ TEST(StoreWalk, ObjectsLiveUntilTheirLastRelease) {
   contact->Release();
   EXPECT_EQ(liveStoreObjects(), 1);
 }
+
+TEST(StoreWalk, ContactsAreReadWhenTheItemsAreAskedForNotAtOpening) {
+  OpenedStore store(twoContacts);
+  EXPECT_EQ(store.source.opened, 1);
+  EXPECT_EQ(store.source.reads, 0);
+  IPOutlookItemCollection* items = store.items();
+  ASSERT_NE(items, nullptr);
+  items->Release();
+  items = store.items();
+  items->Release();
+  EXPECT_EQ(store.source.reads, 2);
+}
+
+TEST(StoreWalk, ContactsThatCantBeReadGiveNoItems) {
+  OpenedStore store(twoContacts);
+  store.source.failReads = true;
+  IFolder* folder = nullptr;
+  ASSERT_EQ(store.app->GetDefaultFolder(olFolderContacts, &folder), S_OK);
+  IPOutlookItemCollection* items = reinterpret_cast<IPOutlookItemCollection*>(&store);
+  EXPECT_EQ(folder->get_Items(&items), E_FAIL);
+  EXPECT_EQ(items, nullptr);
+  folder->Release();
+  EXPECT_EQ(liveStoreObjects(), 1);
+}
