@@ -217,7 +217,8 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
 }
 
 // The second start finds the first through the runtime folder, asks it to show
-// itself and ends at once; the first runs on undisturbed.
+// itself and ends at once, leaving the list files as they are; the first runs
+// on undisturbed.
 TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   std::string runtime = data.at("runtime");
   HeadlessRun first(data.path(), runtime);
@@ -229,11 +230,13 @@ TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   int secondStatus = -1;
   EXPECT_EQ(second.finish(secondStatus), std::vector<std::string>{"end 0"});
   EXPECT_EQ(secondStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n") << "the second saved nothing";
 
   first.send("giveup\nexit\n");
   int firstStatus = -1;
   EXPECT_EQ(first.finish(firstStatus), (std::vector<std::string>{"ring 700333444", "gave up", "end 0"}));
   EXPECT_EQ(firstStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
 }
 
 std::vector<std::string> startingWith(const std::vector<std::string>& events, std::string_view prefix) {
