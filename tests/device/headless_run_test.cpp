@@ -351,6 +351,34 @@ TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "");
 }
 
+// A contact's number with an escaped line feed would write two lines to the
+// list file, the second a number of its own at the next start: it is refused
+// as any invalid input is, and the list file keeps one number a line.
+TEST_F(HeadlessRunTest, APickedNumberWithALineBreakIsNotStored) {
+  data.write("contacts.vcf", "BEGIN:VCARD\nVERSION:3.0\nFN:Mallory\nTEL;TYPE=CELL:700333444\\n600111222\nEND:VCARD\n");
+  int exitStatus = -1;
+  auto events = run("tray\nmenu 32778\ntap 318 273\npick Mallory\ntap 197 337\ntap 318 366\nexit\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(events, std::vector<std::string>{"end 0"});
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "501234567\n");
+}
+
+// The move question is modal to the number entry dialog: while it is open the
+// dialog takes no input, so its OK can't ask again and a second Yes can't add
+// the number twice.
+TEST_F(HeadlessRunTest, TheMoveQuestionHoldsTheNumberEntryDialog) {
+  int exitStatus = -1;
+  auto events = run("tray\nmenu 32783\ntap 318 273\ntype 501234567\ntap 197 337\nscreen\nyes\ntap 318 366\nexit\n",
+                    exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  auto dialogs = startingWith(events, "window #32770 ");
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_NE(dialogs[0].find(" visible \"Alert\""), std::string::npos) << dialogs[0];
+  EXPECT_NE(dialogs[1].find(" visible disabled \"Enter mobile number\""), std::string::npos) << dialogs[1];
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "600111222\n501234567\n");
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "");
+}
+
 // A contact below the dropped list's visible lines is reached by the arrow keys;
 // the menu can't be reached behind the open list dialog, and the transcript says
 // so; an exit right after it waits for the input before it to be taken.
