@@ -163,6 +163,30 @@ TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
   }
 }
 
+// A call that no longer rings when the delay ends gets no keys: neither the
+// one the user took by hand (in Silent the reject keys would end it) nor the
+// one whose caller gave up.
+TEST_F(HeadlessRunTest, ACallThatStoppedRingingDuringTheWaitGetsNoKeys) {
+  struct Row {
+    const char* name;
+    std::string script;
+    std::vector<std::string> events;
+  };
+  const Row rows[] = {
+      {"answered by hand in Silent", "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
+       {"ring 501234567", "answered", "ended", "end 0"}},
+      {"caller gave up", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
+       {"ring 501234567", "gave up", "end 0"}},
+  };
+  data.write("Documents and Settings/01Acceptdelay.txt", "1000\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int exitStatus = -1;
+    EXPECT_EQ(run(row.script, exitStatus), row.events);
+    EXPECT_EQ(exitStatus, 0);
+  }
+}
+
 TEST_F(HeadlessRunTest, EveryWayOfEndingSavesTheLists) {
   for (const char* ending : {"exit\n", "close\n", ""}) {
     SCOPED_TRACE(ending);
@@ -193,7 +217,8 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
 }
 
 // The second start finds the first through the runtime folder, asks it to show
-// itself and ends at once; the first runs on undisturbed.
+// itself and ends at once, leaving the list files as they are; the first runs
+// on undisturbed.
 TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   std::string runtime = data.at("runtime");
   HeadlessRun first(data.path(), runtime);
@@ -205,11 +230,13 @@ TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   int secondStatus = -1;
   EXPECT_EQ(second.finish(secondStatus), std::vector<std::string>{"end 0"});
   EXPECT_EQ(secondStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n") << "the second saved nothing";
 
   first.send("giveup\nexit\n");
   int firstStatus = -1;
   EXPECT_EQ(first.finish(firstStatus), (std::vector<std::string>{"ring 700333444", "gave up", "end 0"}));
   EXPECT_EQ(firstStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
 }
 
 std::vector<std::string> startingWith(const std::vector<std::string>& events, std::string_view prefix) {
@@ -322,6 +349,34 @@ TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
   EXPECT_EQ(startingWith(events, "window #32770 ").size(), 2u) << "the third screen shows no dialog";
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "600111222\n+48 501 234 567\n");
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "");
+}
+
+// A contact's number with an escaped line feed would write two lines to the
+// list file, the second a number of its own at the next start: it is refused
+// as any invalid input is, and the list file keeps one number a line.
+TEST_F(HeadlessRunTest, APickedNumberWithALineBreakIsNotStored) {
+  data.write("contacts.vcf", "BEGIN:VCARD\nVERSION:3.0\nFN:Mallory\nTEL;TYPE=CELL:700333444\\n600111222\nEND:VCARD\n");
+  int exitStatus = -1;
+  auto events = run("tray\nmenu 32778\ntap 318 273\npick Mallory\ntap 197 337\ntap 318 366\nexit\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(events, std::vector<std::string>{"end 0"});
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "501234567\n");
+}
+
+// The move question is modal to the number entry dialog: while it is open the
+// dialog takes no input, so its OK can't ask again and a second Yes can't add
+// the number twice.
+TEST_F(HeadlessRunTest, TheMoveQuestionHoldsTheNumberEntryDialog) {
+  int exitStatus = -1;
+  auto events = run("tray\nmenu 32783\ntap 318 273\ntype 501234567\ntap 197 337\nscreen\nyes\ntap 318 366\nexit\n",
+                    exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  auto dialogs = startingWith(events, "window #32770 ");
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_NE(dialogs[0].find(" visible \"Alert\""), std::string::npos) << dialogs[0];
+  EXPECT_NE(dialogs[1].find(" visible disabled \"Enter mobile number\""), std::string::npos) << dialogs[1];
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "600111222\n501234567\n");
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "");
 }
 
 // A contact below the dropped list's visible lines is reached by the arrow keys;

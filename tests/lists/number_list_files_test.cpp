@@ -60,6 +60,7 @@ TEST_F(NumberListFiles, LoadKeepsValidLinesThatFindDoesNotReport) {
       {"last line without a line feed", "1111\n2222", {u"1111", u"2222"}},
       {"text ends at a NUL", std::string("1234\0abc\n12\0 3456\n5678\0", 23), {u"1234", u"5678"}},
       {"CR LF line ends", "501234567\r\n600111222\r\n", {u"501234567", u"600111222"}},
+      {"a line with a control character is no number", "5012\t34567\n6001\x1b" "11222\n4444\n", {u"4444"}},
       {"a byte that is not UTF-8 stands as U+DC80 and the byte", "50\xFF" "1234\n", {u"50\xDCFF" u"1234"}},
       {"beyond the BMP counts two units", "\xF0\x9F\x98\x80" "12\n", {u"\U0001F600" u"12"}},
       {"a long line keeps 512 and skips the rest", sevens + "\n4444\n",
