@@ -6,5 +6,6 @@
 #include <vector>
 
 // The contacts of a contacts file's text, in file order: every readable card
-// within the limits of vcard_limits.h; the rest are skipped.
-std::vector<ContactRecord> readVcardContacts(std::string_view text);
+// within the limits of vcard_limits.h; the rest are skipped. `cardsCut`, when
+// given, tells whether complete cards were left out past maxVcardCards.
+std::vector<ContactRecord> readVcardContacts(std::string_view text, bool* cardsCut = nullptr);

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-// A larger file is not read at all: the store does not open.
+// Reading stops here: the cards that end before it are the store's.
 inline constexpr std::size_t maxVcardFileBytes = 16u << 20;
 // A larger card is skipped.
 inline constexpr std::size_t maxVcardCardBytes = 1u << 20;
 // Cards after this many are ignored.
-inline constexpr std::size_t maxVcardCards = 10000;
+inline constexpr std::size_t maxVcardCards = 100000;

@@ -1,10 +1,10 @@
 #include "device/phone/phone_line.h"
 
-#include "platform/crt/utf8.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
 #include "platform/phone/registry_write.h"
+#include "platform/screen/quoted_text.h"
 
 #include <cstdio>
 #include <utility>
@@ -29,7 +29,8 @@ void PhoneLine::ringIn(DWORD time, const std::u16string& number) {
   }
   ringing_ = number;
   publish();
-  log(time, number.empty() ? "ring withheld" : "ring " + crt::toUtf8(number));
+  // The number comes from outside: escaped, it can neither end the line nor steer a terminal.
+  log(time, number.empty() ? "ring withheld" : "ring " + escaped(number));
 }
 
 void PhoneLine::answerByHand(DWORD time) {

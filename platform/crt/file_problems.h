@@ -17,10 +17,11 @@ struct FileProblem {
                  // neither read nor written this run
     tooLarge,    // larger than largestReadableFile: neither read nor written this run
     notSaved,    // a "w" stream could not be opened or completed; the old file stays
+    partlyRead,  // a bound stopped the reading of a file, which was used up to there
   };
   Kind kind;
   std::string path;
-  std::string reason;  // notSaved: why, in the system's words
+  std::string reason;  // notSaved: why, in the system's words; partlyRead: what was read
 };
 
 using FileProblemListener = std::function<void(const FileProblem& problem)>;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,22 +31,28 @@ std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
   return variables;
 }
 
-// The tervalo process with its standard input and output on pipes.
+// The tervalo process with its standard input and output on pipes, and its
+// standard error in a file of its own.
 class HeadlessRun {
 public:
-  explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "") {
+  explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "",
+                       std::vector<std::string> moreArguments = {}) {
     int input[2], output[2];
     EXPECT_EQ(pipe(input), 0);
     EXPECT_EQ(pipe(output), 0);
+    errors_ = fileno(errorFile_);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, input[1]);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     std::string binary = TERVALO_BINARY;
     std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
-                            const_cast<char*>(dataFolder.c_str()), nullptr};
+                            const_cast<char*>(dataFolder.c_str())};
+    for (std::string& argument : moreArguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     std::vector<std::string> variables = environmentWith(runtimeFolder);
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
@@ -61,6 +68,17 @@ public:
   ~HeadlessRun() {
     if (input_ >= 0) close(input_);
     close(output_);
+    std::fclose(errorFile_);
+  }
+
+  // What it wrote on standard error so far, a line each.
+  std::vector<std::string> errors() const {
+    std::vector<std::string> lines;
+    std::string text(static_cast<std::size_t>(lseek(errors_, 0, SEEK_END)), '\0');
+    EXPECT_EQ(pread(errors_, text.data(), text.size(), 0), ssize_t(text.size()));
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
   }
 
   void send(const std::string& lines) { EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size())); }
@@ -91,14 +109,8 @@ public:
   // The tray's changes come with every run; most tests look past them.
   bool keepTrayEvents = false;
 
-private:
-  pid_t pid_ = -1;
-  int input_ = -1;
-  int output_ = -1;
-  std::string partial_;
-  std::vector<std::string> events_;
-  std::size_t parsed_ = 0;
-
+  int output() const { return output_; }
+  // Reads what the transcript has; false at its end.
   bool readMore() {
     char chunk[4096];
     ssize_t count = read(output_, chunk, sizeof chunk);
@@ -111,7 +123,19 @@ private:
     }
     return true;
   }
+
+private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::FILE* errorFile_ = std::tmpfile();
+  int errors_ = -1;
+  std::string partial_;
+  std::vector<std::string> events_;
+  std::size_t parsed_ = 0;
 };
+
+constexpr std::size_t LONGEST_SCRIPT_LINE = 64 * 1024;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
@@ -228,7 +252,7 @@ TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   HeadlessRun second(data.path(), runtime);
   EXPECT_TRUE(second.waitForEvent("end 0")) << "it ends with its input still open, so it never ran its own";
   int secondStatus = -1;
-  EXPECT_EQ(second.finish(secondStatus), std::vector<std::string>{"end 0"});
+  EXPECT_EQ(second.finish(secondStatus), (std::vector<std::string>{"brought the running instance forward", "end 0"}));
   EXPECT_EQ(secondStatus, 0);
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n") << "the second saved nothing";
 
@@ -281,11 +305,23 @@ TEST_F(HeadlessRunTest, ScreenDuringACallsWaitShowsTheLastSnapshot) {
       << "the snapshot came before the call was answered";
 }
 
-TEST_F(HeadlessRunTest, UnknownScriptLinesAreReportedAndSkipped) {
+// Refused lines are told on standard error, in order, and the run ends with
+// status 3 after the program's own end; texts from the script are escaped.
+TEST_F(HeadlessRunTest, RefusedScriptLinesGoToStandardErrorAndEndTheRunWithThree) {
+  HeadlessRun program(data.path());
+  program.send("dance\nwait x\n" + std::string(LONGEST_SCRIPT_LINE + 1, 'x') + "\n" + "\x1b[2J\nkey sh\x07" "ft\n" +
+               "type " + std::string(LONGEST_SCRIPT_LINE - 5, '1') + "\nring 50\x1b[2J\\\ngiveup\nexit\n");
   int exitStatus = -1;
-  auto events = run("dance\nwait x\nexit\n", exitStatus);
-  EXPECT_EQ(events, (std::vector<std::string>{"error: line 1: unknown command: dance",
-                                              "error: line 2: wait needs a number of milliseconds", "end 0"}));
+  EXPECT_EQ(program.finish(exitStatus),
+            (std::vector<std::string>{"ring 50\\x1B[2J\\\\", "gave up", "end 0"}));
+  EXPECT_EQ(exitStatus, 3);
+  EXPECT_EQ(program.errors(), (std::vector<std::string>{
+                                  "tervalo: line 1: unknown command: dance",
+                                  "tervalo: line 2: wait needs a number of milliseconds",
+                                  "tervalo: line 3: longer than 65536 bytes; skipped",
+                                  "tervalo: line 4: unknown command: \\x1B[2J",
+                                  "tervalo: line 5: unknown key: sh\\x07" "ft",
+                              }));
 }
 
 TEST_F(HeadlessRunTest, TheTrayIconFollowsTheModeAndGoesAtTheEnd) {
