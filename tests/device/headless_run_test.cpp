@@ -3,7 +3,11 @@
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -431,6 +435,162 @@ TEST_F(HeadlessRunTest, PickReachesItemsOutOfViewAndExitWaitsForTheInputBefore) 
   EXPECT_EQ(exitStatus, 0);
   EXPECT_EQ(events, (std::vector<std::string>{"menu 32783: nothing to tap on the screen", "end 0"}));
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "600000007\n");
+}
+
+}  // namespace
+
+namespace {
+
+const char* const USAGE_LINE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]";
+
+// Reads both transcripts until one ends; that one, or nullptr when neither did in time.
+HeadlessRun* firstToEnd(HeadlessRun& one, HeadlessRun& other) {
+  for (;;) {
+    pollfd outputs[] = {{one.output(), POLLIN, 0}, {other.output(), POLLIN, 0}};
+    if (poll(outputs, 2, 10000) <= 0) return nullptr;
+    if (outputs[0].revents && !one.readMore()) return &one;
+    if (outputs[1].revents && !other.readMore()) return &other;
+  }
+}
+
+// Two starts on one data folder at the same moment, 100 times: one runs, the
+// other hands over to it and ends without touching the files, which stay whole.
+TEST_F(HeadlessRunTest, TwoStartsOnOneFolderNeverBothRun) {
+  const std::string listFile = "Documents and Settings/01Acceptdata.txt";
+  const std::string delayFile = "Documents and Settings/01Acceptdelay.txt";
+  std::string numbers;
+  for (int i = 0; i < 20000; ++i) numbers += std::to_string(500000000 + i) + "\n";
+  data.write(listFile, numbers);
+  const std::string runtime = data.at("runtime");
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    data.write(delayFile, "0100\n");
+    HeadlessRun one(data.path(), runtime), other(data.path(), runtime);
+    one.keepTrayEvents = other.keepTrayEvents = true;
+    HeadlessRun* second = firstToEnd(one, other);
+    ASSERT_NE(second, nullptr) << "one of them ends at once";
+    HeadlessRun* first = second == &one ? &other : &one;
+    int status = -1;
+    EXPECT_EQ(second->finish(status), (std::vector<std::string>{"brought the running instance forward", "end 0"}));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(data.read(delayFile), "0100\n") << "the second wrote nothing";
+    first->send("exit\n");
+    EXPECT_EQ(first->finish(status),
+              (std::vector<std::string>{"tray NIM_ADD icon 177", "tray NIM_DELETE icon 177", "end 0"}));
+    EXPECT_EQ(data.read(delayFile), "100\n");
+    ASSERT_EQ(data.read(listFile), numbers);
+  }
+}
+
+// A second start that can't reach the first one's window (another runtime folder)
+// is still a second start: it looks for the window a while, says so, and ends.
+TEST_F(HeadlessRunTest, ASecondStartThatCannotSeeTheFirstStillLeavesTheFolderAlone) {
+  HeadlessRun first(data.path(), data.at("runtime"));
+  first.send("ring 700333444\n");
+  ASSERT_TRUE(first.waitForEvent("ring 700333444"));
+  HeadlessRun second(data.path(), "");
+  int status = -1;
+  EXPECT_EQ(second.finish(status), (std::vector<std::string>{
+                                       "another instance holds the data folder; its window was not found", "end 0"}));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n");
+  first.send("giveup\nexit\n");
+  first.finish(status);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+}
+
+// What can't be used is said before the program starts, and nothing runs.
+TEST_F(HeadlessRunTest, AnUnusableDataFolderOrContactsFileStopsTheStart) {
+  data.write("a file", "");
+  ASSERT_EQ(mkfifo(data.at("fifo.vcf").c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::vector<std::string> arguments;
+    int status;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"a file for the folder", data.at("a file"), {}, 1,
+       {"tervalo: cannot use the data folder " + data.at("a file") + ": cannot make it: Not a directory"}},
+      {"a folder under a file", data.at("a file/below"), {}, 1,
+       {"tervalo: cannot use the data folder " + data.at("a file/below") + ": cannot make it: Not a directory"}},
+      {"missing contacts", data.path(), {"--contacts", data.at("none.vcf")}, 2,
+       {"tervalo: cannot open " + data.at("none.vcf") + ": No such file or directory", USAGE_LINE}},
+      {"contacts from a FIFO", data.path(), {"--contacts", data.at("fifo.vcf")}, 2,
+       {"tervalo: " + data.at("fifo.vcf") + " is not a regular file", USAGE_LINE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessRun program(c.folder, "", c.arguments);
+    int exitStatus = -1;
+    EXPECT_EQ(program.finish(exitStatus), std::vector<std::string>{});
+    EXPECT_EQ(exitStatus, c.status);
+    EXPECT_EQ(program.errors(), c.errors);
+  }
+}
+
+// A list file that is no regular file is neither read nor written, and the start
+// does not wait on it; each is named once on standard error and in the transcript.
+TEST_F(HeadlessRunTest, OddListFilesAreLeftAloneAndNamed) {
+  const std::string lists = data.at("Documents and Settings/");
+  std::filesystem::remove(lists + "01Acceptdata.txt");
+  ASSERT_EQ(mkfifo((lists + "01Acceptdata.txt").c_str(), 0600), 0);
+  std::filesystem::remove(lists + "01Acceptdelay.txt");
+  std::filesystem::create_symlink("/dev/zero", lists + "01Acceptdelay.txt");
+  std::filesystem::remove(lists + "02Rejectdata.txt");
+  std::filesystem::create_symlink(data.at("nowhere/list.txt"), lists + "02Rejectdata.txt");
+
+  HeadlessRun program(data.path());
+  program.send("exit\n");
+  int exitStatus = -1;
+  auto events = program.finish(exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  const std::string leftAlone = " is not a regular file: it is neither read nor written, and its list starts empty";
+  const std::vector<std::string> warnings = {"warning: " + lists + "01Acceptdata.txt" + leftAlone,
+                                             "warning: " + lists + "01Acceptdelay.txt" + leftAlone,
+                                             "warning: " + lists + "02Rejectdata.txt" + leftAlone};
+  EXPECT_EQ(events, joined({warnings, {"end 0"}}));
+  std::vector<std::string> errors;
+  for (const std::string& warning : warnings) errors.push_back("tervalo: " + warning);
+  EXPECT_EQ(program.errors(), errors);
+  EXPECT_TRUE(std::filesystem::is_fifo(lists + "01Acceptdata.txt"));
+  EXPECT_TRUE(std::filesystem::is_symlink(lists + "02Rejectdata.txt"));
+  EXPECT_FALSE(std::filesystem::exists(data.at("nowhere")));
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdelay.txt"), "1000\n") << "the other files as always";
+}
+
+// Where the machine lets this test mount a small file system (as root, in a mount
+// namespace of its own that the program inherits), a full disk fails the save; the
+// failure is named on standard error and in the transcript, and the old file stays.
+TEST_F(HeadlessRunTest, AFailedSaveIsNamedAndKeepsTheOldFile) {
+  std::string small = data.at("small");
+  std::filesystem::create_directory(small);
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no file system can be mounted here; the run time's tests fail a save through its seam";
+  std::filesystem::create_directory(small + "/Documents and Settings");
+  std::string lists = small + "/Documents and Settings/";
+  std::ofstream(lists + "01Acceptdata.txt") << "501234567\n";
+  std::ofstream(lists + "01Acceptdelay.txt") << "0100\n";
+  std::ofstream(small + "/filler") << std::string(80 << 10, 'x');  // the disk is full now
+
+  HeadlessRun program(small);
+  program.send("exit\n");
+  int exitStatus = -1;
+  auto events = program.finish(exitStatus);
+  std::string delay = data.read("small/Documents and Settings/01Acceptdelay.txt");
+  umount2(small.c_str(), MNT_DETACH);
+  EXPECT_EQ(delay, "0100\n");
+  EXPECT_EQ(exitStatus, 0);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "end 0");
+  EXPECT_NE(std::ranges::find(events, "error: cannot save " + lists + "01Acceptdelay.txt: No space left on device"),
+            events.end())
+      << ::testing::PrintToString(events);
+  auto errors = program.errors();
+  EXPECT_NE(std::ranges::find(errors, "tervalo: error: cannot save " + lists + "01Acceptdelay.txt: No space left on device"),
+            errors.end());
 }
 
 }  // namespace
