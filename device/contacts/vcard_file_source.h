@@ -5,7 +5,7 @@
 #include <filesystem>
 
 // Contacts read from a vCard file (versions 2.1, 3.0 and 4.0) each time the store
-// opens, within the bounds of vcard_limits.h. A file that can't be read leaves the
+// opens, within the bounds of vcard_contacts.h. A file that can't be read leaves the
 // store unopened; one cut by a bound gives the cards before the cut and is reported
 // as a file problem of the run time (file_problems.h).
 class VcardFileSource : public ContactSource {

@@ -4,7 +4,6 @@
 // Exit status: the program's own (0), 1 when the data folder can't be used,
 // 2 for a command line that can't be followed, 3 when script lines were refused.
 
-#include "app/app_state.h"
 #include "app/win_main.h"
 #include "device/contacts/contact_source_choice.h"
 #include "device/headless/error_output.h"
@@ -20,10 +19,11 @@
 #include "platform/crt/data_folder.h"
 #include "platform/crt/data_folder_lock.h"
 #include "platform/phone/message_poster.h"
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/resource_module.h"
 #include "platform/screen/quoted_text.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
+#include "state/app_state.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

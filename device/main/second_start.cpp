@@ -1,6 +1,6 @@
 #include "device/main/second_start.h"
 
-#include "app/start_instance.h"
+#include "app/win_main.h"
 #include "platform/base/clock.h"
 
 #include <thread>

@@ -1,9 +1,7 @@
 #include "device/phone/phone_line.h"
 
 #include "platform/phone/keyboard.h"
-#include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
-#include "platform/phone/registry_write.h"
 #include "platform/screen/quoted_text.h"
 
 #include <cstdio>

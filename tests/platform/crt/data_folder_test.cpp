@@ -1,6 +1,6 @@
 #include "platform/crt/data_folder.h"
 #include "platform/crt/data_folder_lock.h"
-#include "platform/crt/failing_file_system.h"
+#include "tests/support/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
