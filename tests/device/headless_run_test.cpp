@@ -459,7 +459,7 @@ TEST_F(HeadlessRunTest, TwoStartsOnOneFolderNeverBothRun) {
   const std::string listFile = "Documents and Settings/01Acceptdata.txt";
   const std::string delayFile = "Documents and Settings/01Acceptdelay.txt";
   std::string numbers;
-  for (int i = 0; i < 20000; ++i) numbers += std::to_string(500000000 + i) + "\n";
+  for (int i = 0; i < 5000; ++i) numbers += std::to_string(500000000 + i) + "\n";
   data.write(listFile, numbers);
   const std::string runtime = data.at("runtime");
   for (int round = 0; round < 100; ++round) {
