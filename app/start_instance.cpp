@@ -27,6 +27,25 @@ void bringForward(HWND runningInstance) {
   SetForegroundWindow(withOwnedWindows(runningInstance));
 }
 
+// The main window's title and class name, from the string table.
+struct WindowNames {
+  WCHAR title[NAME_CHARS] = {};
+  WCHAR className[NAME_CHARS] = {};
+};
+
+WindowNames loadWindowNames(HINSTANCE instance) {
+  WindowNames names;
+  LoadStringW(instance, IDS_TITLE, names.title, NAME_CHARS);
+  LoadStringW(instance, IDS_CLASS_NAME, names.className, NAME_CHARS);
+  return names;
+}
+
+bool bringForwardIfRunning(const WindowNames& names) {
+  HWND running = FindWindowW(names.className, names.title);
+  if (running) bringForward(running);
+  return running != nullptr;
+}
+
 // A call that already rings when the program starts raises no notification
 // until its state changes; handle it like any other from the message loop.
 void catchCallAlreadyRinging() {
@@ -58,17 +77,18 @@ bool registerMainWindowClass(HINSTANCE instance, LPCWSTR className) {
   return RegisterClassW(&windowClass) != 0;
 }
 
+bool bringRunningInstanceForward(HINSTANCE instance) { return bringForwardIfRunning(loadWindowNames(instance)); }
+
 bool startInstance(HINSTANCE instance) {
   app->instance = instance;
   SHInitExtraControls();
 
-  WCHAR title[NAME_CHARS] = {};
-  WCHAR className[NAME_CHARS] = {};
-  LoadStringW(instance, IDS_TITLE, title, NAME_CHARS);
-  LoadStringW(instance, IDS_CLASS_NAME, className, NAME_CHARS);
+  WindowNames names = loadWindowNames(instance);
+  const WCHAR* title = names.title;
+  const WCHAR* className = names.className;
 
-  if (HWND running = FindWindowW(className, title)) {
-    bringForward(running);
+  if (bringForwardIfRunning(names)) {
+    leaveListFilesAlone();
     return false;
   }
   if (!registerMainWindowClass(instance, className)) return false;

@@ -36,7 +36,7 @@ NumberList& otherList() { return app->currentList == &app->acceptList ? app->rej
 bool confirmMove(const NumberList& other) {
   std::u16string text = u"Number is already on:\n" + other.getTitle() + u"\n\nErase it and add to:\n" +
                         app->currentList->getTitle() + u"?";
-  return MessageBoxW(nullptr, text.c_str(), u"Alert", MB_YESNO) == IDYES;
+  return MessageBoxW(app->numberEntryDialog, text.c_str(), u"Alert", MB_YESNO) == IDYES;
 }
 
 void addToCurrentList(const std::u16string& number) {

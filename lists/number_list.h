@@ -24,15 +24,21 @@ public:
   // `index` below count().
   const NumberEntry& operator[](std::int32_t index) const;
   std::u16string getTitle() const;
+  // At least 4 characters, and none a control character or line break, which
+  // would split the number's line in the list file.
   static bool isValidNumber(const std::u16string& number);
   // The first entry that `number` matches (it is the entry, or "+48" or "32" and
   // the entry), or -1.
   std::int32_t find(const std::u16string& number) const;
+  // Appends `number`; false, storing nothing, when it holds a control character
+  // or line break. Length and duplicates are the callers' to check.
   bool add(const std::u16string& number);
   // False, removing nothing, when `index` is not an entry's (-1 from find included).
   bool eraseAt(std::int32_t index);
   void load();
   void save();
+  // The destructor saves nothing from now on: the files belong to another process.
+  void leaveFilesAlone();
 
 private:
   NumberEntryArray entries;
@@ -45,6 +51,7 @@ private:
   std::u16string title;
   [[maybe_unused]] ContactDirectory* contacts;
   NumberIndex firstPositions;
+  bool savesAtEnd = true;
 };
 
 // The matching rule in its plainest form, entry by entry: what find must agree with.

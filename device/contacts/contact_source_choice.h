@@ -13,3 +13,6 @@
 // session offers one.
 std::unique_ptr<ContactSource> chooseContactSource(const std::filesystem::path& choice,
                                                    const std::filesystem::path& dataFolder);
+
+// Whether the --contacts option `choice` names a vCard file.
+bool namesContactsFile(const std::filesystem::path& choice);

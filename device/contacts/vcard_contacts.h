@@ -11,17 +11,18 @@
 #include <vector>
 
 // The contacts of a contacts file's text, in file order: every readable card
-// within the limits below; the rest are skipped.
-std::vector<ContactRecord> readVcardContacts(std::string_view text);
+// within the limits below; the rest are skipped. `cardsCut`, when given, tells
+// whether complete cards were left out past maxVcardCards.
+std::vector<ContactRecord> readVcardContacts(std::string_view text, bool* cardsCut = nullptr);
 
 // The most of a contacts file we read, so that a huge or hostile file costs
 // bounded time and memory. Generous for phone exports with photos.
-// A larger file is not read at all: the store does not open.
+// Reading stops here: the cards that end before it are the store's.
 inline constexpr std::size_t maxVcardFileBytes = 16u << 20;
 // A larger card is skipped.
 inline constexpr std::size_t maxVcardCardBytes = 1u << 20;
 // Cards after this many are ignored.
-inline constexpr std::size_t maxVcardCards = 10000;
+inline constexpr std::size_t maxVcardCards = 100000;
 
 // The complete cards of a contacts file, from BEGIN:VCARD to END:VCARD, in file
 // order and each ended by CRLFs; at most `maxCards`, each at most `maxCardBytes`.

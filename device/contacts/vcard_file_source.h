@@ -4,9 +4,10 @@
 
 #include <filesystem>
 
-// Contacts read from a vCard file (versions 2.1, 3.0 and 4.0, any number of
-// cards) each time the store opens, and handed out as read then. A file that
-// can't be read, or is larger than maxVcardFileBytes, leaves the store unopened.
+// Contacts read from a vCard file (versions 2.1, 3.0 and 4.0) each time the store
+// opens, within the bounds of vcard_contacts.h, and handed out as read then. A file
+// that can't be read leaves the store unopened; one cut by a bound gives the cards
+// before the cut and is reported as a file problem of the run time (file_problems.h).
 class VcardFileSource : public ContactSource {
 public:
   explicit VcardFileSource(std::filesystem::path path) : path_(std::move(path)) {}

@@ -2,6 +2,7 @@
 
 #include "device/headless/key_strokes.h"
 #include "platform/crt/utf8.h"
+#include "platform/screen/quoted_text.h"
 
 #include <charconv>
 #include <utility>
@@ -65,7 +66,7 @@ ScriptLine tap(const CommandSyntax& syntax, std::string_view argument) {
 ScriptLine key(const CommandSyntax& syntax, std::string_view name) {
   if (name.empty()) return failure("key needs a key name");
   auto strokes = keyStrokesNamed(name);
-  if (!strokes) return failure("unknown key: " + std::string(name));
+  if (!strokes) return failure("unknown key: " + escapedUtf8(name));
   ScriptCommand command{syntax.kind};
   command.keys = std::move(*strokes);
   return {command, {}};
@@ -106,5 +107,5 @@ ScriptLine parseScriptLine(std::string_view line) {
   auto [word, argument] = splitWord(line);
   for (const CommandSyntax& syntax : commands)
     if (syntax.word == word) return syntax.parse(syntax, argument);
-  return failure("unknown command: " + std::string(word));
+  return failure("unknown command: " + escapedUtf8(word));
 }

@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/virtual_keys.h"
 #include "platform/crt/utf8.h"
+#include "platform/screen/quoted_text.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
 #include "platform/shell/rotation.h"
@@ -47,8 +48,8 @@ std::optional<POINT> noButton(const ScreenSnapshot& screen) { return dialogButto
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript)
-    : reader_(fd), phone_(phone), transcript_(transcript) {
+ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, ErrorSink errors)
+    : reader_(fd), phone_(phone), transcript_(transcript), errors_(std::move(errors)) {
   startPublishingSnapshots();
   thread_ = std::thread([this] { run(); });
 }
@@ -63,17 +64,25 @@ void ScriptRunner::stop() {
   std::lock_guard lock(mutex_);
   stopping_ = true;
   stopRequested_.notify_all();
+  reader_.stop();
 }
 
 void ScriptRunner::run() {
   if (!waitForProgramStart()) return;
   std::string text;
-  for (int number = 1; reader_.next(text, stopping_); ++number) {
-    ScriptLine line = parseScriptLine(text);
-    if (!line.error.empty())
-      transcript_.write(timeGetTime(), "error: line " + std::to_string(number) + ": " + line.error);
-    else if (line.command)
+  for (int number = 1; !stopping_; ++number) {
+    LineReader::Result read = reader_.next(text);
+    if (read == LineReader::Result::end) break;
+    ScriptLine line = read == LineReader::Result::tooLong
+                          ? ScriptLine{std::nullopt, "longer than " + std::to_string(LineReader::maxLineBytes) +
+                                                         " bytes; skipped"}
+                          : parseScriptLine(text);
+    if (!line.error.empty()) {
+      refused_ = true;
+      errors_("line " + std::to_string(number) + ": " + line.error);
+    } else if (line.command) {
       perform(*line.command);
+    }
   }
   // The script is over: the run ends as the phone would shut the program down.
   if (!stopping_) requestClose();
@@ -162,7 +171,7 @@ void ScriptRunner::pickItem(const std::string& text) {
   auto screen = settledScreen();
   auto item = screen ? droppedItem(*screen, crt::fromUtf8(text)) : std::nullopt;
   if (!item) {
-    transcript_.write(timeGetTime(), "pick " + text + ": no item starts so");
+    transcript_.write(timeGetTime(), "pick " + escapedUtf8(text) + ": no item starts so");
     press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
   } else if (item->inView) {
     tap(item->inView->x, item->inView->y);

@@ -4,6 +4,7 @@
 // screen's input goes into the program's queue as raw events; `screen` prints
 // the published snapshot once the program has taken what came before.
 
+#include "device/headless/error_output.h"
 #include "device/headless/line_reader.h"
 #include "device/headless/script_command.h"
 #include "device/headless/transcript.h"
@@ -22,15 +23,21 @@
 
 class ScriptRunner {
 public:
+  // Where a refused line is told, with its number, in script order: a line of
+  // its own on standard error unless a test says otherwise.
+  using ErrorSink = std::function<void(const std::string& message)>;
+
   // Reads the script from `fd`, which it does not close. On the program's
   // thread before its message loop: starts the publication of snapshots.
-  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript);
+  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, ErrorSink errors = writeError);
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
   // The program has ended: stop at the next line or wait.
   void stop();
+  // A line could not be understood or was too long (and was skipped).
+  bool refusedLines() const { return refused_; }
 
 private:
   void run();
@@ -50,6 +57,8 @@ private:
   LineReader reader_;
   SimulatedPhone& phone_;
   Transcript& transcript_;
+  ErrorSink errors_;
+  std::atomic<bool> refused_{false};
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable stopRequested_;

@@ -1,25 +1,36 @@
 // The process: sets the platform up, builds the program's record, runs the
 // program on the simulated phone and tears the record down again.
+//
+// Exit status: the program's own (0), 1 when the data folder can't be used,
+// 2 for a command line that can't be followed, 3 when script lines were refused.
 
 #include "app/win_main.h"
 #include "device/contacts/contact_source_choice.h"
+#include "device/headless/error_output.h"
 #include "device/headless/script_runner.h"
 #include "device/headless/transcript.h"
 #include "device/main/options.h"
+#include "device/main/run_reports.h"
+#include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
 #include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
+#include "platform/crt/data_folder_lock.h"
 #include "platform/phone/message_poster.h"
 #include "platform/resources/resource_module.h"
+#include "platform/screen/quoted_text.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
 #include "state/app_state.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -32,18 +43,34 @@ constexpr const char* USAGE =
     "  --contacts none      no contacts\n"
     "  without --contacts: contacts.vcf in the data folder if it is there, else the session's\n"
     "  address books if the session offers them, else none\n";
+constexpr int DATA_FOLDER_UNUSABLE = 1;
+constexpr int LINES_REFUSED = 3;
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
   return 2;
 }
 
+int failToStart(const std::string& reason) {
+  writeError("cannot use the data folder " + escapedUtf8(crt::dataFolder()) + ": " + reason);
+  return DATA_FOLDER_UNUSABLE;
+}
+
+// Empty when `path` names a regular file that can be read; else why not. Never waits
+// on a FIFO.
+std::string whyUnreadable(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "cannot open " + escapedUtf8(path) + ": " + std::strerror(errno);
+  struct stat status {};
+  bool regular = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  close(fd);
+  return regular ? "" : escapedUtf8(path) + " is not a regular file";
+}
+
 // Lives as long as the process: the contact store reads it whenever it is opened.
 std::unique_ptr<ContactSource> contactSource;
 
 void setUpPlatform(const Options& options) {
-  if (!options.dataDir.empty()) crt::setDataFolder(options.dataDir);
-  crt::prepareDataFolder();
   contactSource = chooseContactSource(options.contactsPath, crt::dataFolder());
   installContactSource(contactSource.get());
   setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -56,8 +83,14 @@ std::string describeTrayChange(const TrayChange& change) {
   return std::string("tray ") + operations[change.operation % 3] + " icon " + std::to_string(change.iconResourceId);
 }
 
+struct RunResult {
+  int exitCode = 0;
+  bool refusedLines = false;
+};
+
 // The record lives exactly as long as the program runs: its teardown saves the lists.
-int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
+RunResult runProgram(HINSTANCE resources, int script, SimulatedPhone& phone, Transcript& transcript) {
+  RunReports reports(transcript);
   AppState state;
   app = &state;
   TerminationSignals closeOnSignal;
@@ -65,10 +98,10 @@ int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
     transcript.write(timeGetTime(), describeTrayChange(change));
   });
   ScriptRunner runner(script, phone, transcript);
-  int exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
+  int exitCode = WinMain(resources, nullptr, nullptr, SW_SHOW);
   runner.stop();
   setTrayListener({});
-  return exitCode;
+  return {exitCode, runner.refusedLines()};
 }
 
 }  // namespace
@@ -84,16 +117,30 @@ int main(int argc, char** argv) {
   if (!options->headless) return fail("the screen is not available yet; run with --headless");
 
   int script = options->scriptPath.empty() ? STDIN_FILENO : open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (script < 0) return fail("cannot open " + options->scriptPath);
+  if (script < 0) return fail("cannot open " + escapedUtf8(options->scriptPath) + ": " + std::strerror(errno));
+  if (namesContactsFile(options->contactsPath) && !(error = whyUnreadable(options->contactsPath)).empty()) return fail(error);
 
   TerminationSignals::blockInAllThreads();
-  setUpPlatform(*options);
-  Transcript transcript(std::cout, timeGetTime());
-  SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  if (!options->dataDir.empty()) crt::setDataFolder(options->dataDir);
+  if (!crt::prepareDataFolder(&error)) return failToStart(error);
+  crt::DataFolderLock lock;
+  if (lock.state() == crt::DataFolderLock::State::failed) return failToStart(lock.whyNot());
 
-  int exitCode = runProgram(script, phone, transcript);
+  Transcript transcript(std::cout, timeGetTime());
+  HINSTANCE resources = loadEmbeddedResources();
+  // A process without the lock is a second instance, found window or not.
+  bool heldElsewhere = lock.state() == crt::DataFolderLock::State::heldElsewhere;
+  auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
+  if (handOverToRunningInstance(resources, search, transcript) || heldElsewhere) {
+    transcript.write(timeGetTime(), "end 0");
+    return 0;
+  }
+
+  setUpPlatform(*options);
+  SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  RunResult result = runProgram(resources, script, phone, transcript);
   app = nullptr;
   phone.stop();
-  transcript.write(timeGetTime(), "end " + std::to_string(exitCode));
-  return exitCode;
+  transcript.write(timeGetTime(), "end " + std::to_string(result.exitCode));
+  return result.refusedLines ? LINES_REFUSED : result.exitCode;
 }

@@ -1,8 +1,8 @@
 #include "device/phone/phone_line.h"
 
-#include "platform/crt/utf8.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
+#include "platform/screen/quoted_text.h"
 
 #include <cstdio>
 #include <utility>
@@ -27,7 +27,8 @@ void PhoneLine::ringIn(DWORD time, const std::u16string& number) {
   }
   ringing_ = number;
   publish();
-  log(time, number.empty() ? "ring withheld" : "ring " + crt::toUtf8(number));
+  // The number comes from outside: escaped, it can neither end the line nor steer a terminal.
+  log(time, number.empty() ? "ring withheld" : "ring " + escaped(number));
 }
 
 void PhoneLine::answerByHand(DWORD time) {

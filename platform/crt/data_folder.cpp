@@ -2,7 +2,9 @@
 
 #include "platform/crt/file_system.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace crt {
 namespace {
@@ -24,6 +26,19 @@ bool makeFolders(const std::string& folder) {
   return currentFileSystem().mkdir(folder, 0700);
 }
 
+bool canOpen(const std::string& folder) {
+  FileSystem& files = currentFileSystem();
+  int fd = files.open(folder, OpenFor::folder);
+  if (fd < 0) return false;
+  files.close(fd);
+  return true;
+}
+
+bool failed(std::string* whyNot, const std::string& what) {
+  if (whyNot) *whyNot = what + ": " + std::strerror(errno);
+  return false;
+}
+
 }  // namespace
 
 std::string dataFolder() { return chosenFolder.empty() ? environmentFolder() : chosenFolder; }
@@ -35,8 +50,13 @@ std::string resolveDataPath(const std::string& path) {
   return dataFolder() + "/" + path;
 }
 
-bool prepareDataFolder() {
-  return makeFolders(dataFolder()) && currentFileSystem().mkdir(resolveDataPath("Documents and Settings"), 0700);
+bool prepareDataFolder(std::string* whyNot) {
+  const std::string lists = "Documents and Settings";
+  if (!makeFolders(dataFolder())) return failed(whyNot, "cannot make it");
+  if (!canOpen(dataFolder())) return failed(whyNot, "cannot open it");
+  if (!currentFileSystem().mkdir(resolveDataPath(lists), 0700)) return failed(whyNot, lists + ": cannot make it");
+  if (!canOpen(resolveDataPath(lists))) return failed(whyNot, lists + ": cannot open it");
+  return true;
 }
 
 }  // namespace crt

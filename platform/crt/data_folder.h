@@ -13,8 +13,10 @@ void setDataFolder(const std::string& folder);
 // `path` itself when absolute, else `path` inside the data folder.
 std::string resolveDataPath(const std::string& path);
 // Creates the data folder, and its "Documents and Settings" folder that every list
-// file lives in, for the user alone (mode 0700). Call once at start, before the lists
-// load: without the folder every open would fail and nothing would ever be saved.
-bool prepareDataFolder();
+// file lives in, for the user alone (mode 0700), and checks that both can be opened.
+// Call once at start, before the lists load: without the folder every open would
+// fail and nothing would ever be saved. False, with what went wrong in `whyNot`
+// (e.g. "Documents and Settings: cannot make it: Not a directory"), when it can't.
+bool prepareDataFolder(std::string* whyNot = nullptr);
 
 }  // namespace crt

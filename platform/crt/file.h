@@ -2,6 +2,7 @@
 // An open stream of the run time: UTF-8 bytes behind, UTF-16 units in front.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace crt {
@@ -11,15 +12,19 @@ struct FILE {
 
   int fd = -1;
   bool forWriting = false;
-  // A write failed: the stream can't be trusted any more.
+  // A read or write failed: the stream can't be trusted any more. `error` says why.
   bool failed = false;
-  // Writing goes to `temporary`, which replaces `target` when the stream closes whole.
+  int error = 0;
+  // Writing goes to `temporary`, which replaces `target` (the file `name` stands
+  // for, its links followed) when the stream closes whole.
+  std::string name;
   std::string target;
   std::string temporary;
 
   std::string bytes;          // read ahead, or waiting to be written
   std::size_t readFrom = 0;   // next unread byte of `bytes`
-  char16_t pendingLow = 0;    // second half of a pair already read
+  std::uint64_t readLeft = 0;  // bytes that may still be read from the file
+  std::u16string pendingUnits;  // units already decoded, not yet handed out (first last)
   char16_t pendingHigh = 0;   // first half of a pair to write
 };
 

@@ -1,18 +1,32 @@
 #pragma once
 // Every file operation the run time makes goes through the installed FileSystem,
-// so that a test can make an open, a read or a write fail.
+// so that a test can make an open, a read or a write fail. A failing operation
+// leaves the reason in errno.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace crt {
 
+// Every open is close-on-exec and never blocks (a FIFO or a device can't hold us up)
+// and never makes a terminal ours.
 enum class OpenFor {
   reading,   // an existing file, read only
-  update,    // read from the start, writes appended; created empty (mode 0600) if missing
-  writing,   // write only, created empty (mode 0600) if missing, never truncated
-  newFile,   // write only; fails if the file exists; created with mode 0600
+  update,    // an existing file: read from the start, writes appended
+  writing,   // an existing file, write only, never truncated
+  newFile,   // write only; created with mode 0600, and fails if anything has the name, a link included
   folder,    // an existing folder, only to sync it
+  lockFile,  // read and write, created with mode 0600 if missing; never through a link
+};
+
+enum class FileKind { regular, folder, link, other };
+
+struct FileStatus {
+  FileKind kind = FileKind::other;
+  std::uint64_t size = 0;
 };
 
 class FileSystem {
@@ -31,6 +45,16 @@ public:
   virtual bool remove(const std::string& path) = 0;
   // True when the folder was made or already is one.
   virtual bool mkdir(const std::string& path, unsigned mode) = 0;
+  // What `path` is; a link is followed only when `followLinks`.
+  virtual std::optional<FileStatus> status(const std::string& path, bool followLinks) = 0;
+  virtual std::optional<FileStatus> statusOf(int fd) = 0;
+  // `path` with every link in it followed; nullopt when one leads nowhere.
+  virtual std::optional<std::string> resolve(const std::string& path) = 0;
+  // An exclusive lock on an open file, without waiting; the kernel lets it go with the
+  // descriptor, so a process that dies leaves no lock behind.
+  virtual bool lock(int fd) = 0;
+  // The names in a folder; empty when it can't be read.
+  virtual std::vector<std::string> list(const std::string& folder) = 0;
 };
 
 // The machine's own file system.

@@ -1,46 +1,170 @@
 #include "platform/crt/wide_stdio.h"
 
 #include "platform/crt/data_folder.h"
+#include "platform/crt/file_problems.h"
 #include "platform/crt/file_system.h"
 #include "platform/crt/utf8.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <optional>
+#include <set>
 
 namespace crt {
 namespace {
+
+using Kind = FileProblem::Kind;
+
+constexpr const char* temporaryMark = ".tmp-";
+
+// Files this run refused to read. They are not written either: what the program
+// would save in their place is an empty list, not what they hold.
+std::set<std::string> refusedFiles;
 
 FILE* openStream(int fd) {
   if (fd < 0) return nullptr;
   FILE* stream = new FILE;
   stream->fd = fd;
+  stream->readLeft = largestReadableFile;
   return stream;
+}
+
+FILE* refuse(const std::string& path, Kind kind) {
+  if (refusedFiles.insert(path).second) reportFileProblem({kind, path, {}});
+  return nullptr;
+}
+
+std::optional<Kind> unreadable(const FileStatus& status) {
+  if (status.kind != FileKind::regular) return Kind::notRegular;
+  if (status.size > largestReadableFile) return Kind::tooLarge;
+  return std::nullopt;
+}
+
+// Only a regular file of bounded size is opened for reading, so that neither a FIFO
+// nor a device can hold the start up or fill the memory. With `create`, a missing file
+// is made empty where the name stands, never through a link: a link that leads
+// nowhere makes nothing elsewhere.
+FILE* openForReading(const std::string& path, OpenFor use, bool create) {
+  if (refusedFiles.contains(path)) return nullptr;
+  FileSystem& files = currentFileSystem();
+  std::optional<FileStatus> found = files.status(path, true);
+  if (!found) {
+    bool missing = errno == ENOENT;
+    if (std::optional<FileStatus> name = files.status(path, false); name && name->kind == FileKind::link)
+      return refuse(path, Kind::notRegular);
+    if (!missing || !create) return nullptr;
+    int made = files.open(path, OpenFor::newFile);
+    if (made < 0) return nullptr;
+    files.close(made);
+    found = FileStatus{FileKind::regular, 0};
+  }
+  if (std::optional<Kind> kind = unreadable(*found)) return refuse(path, *kind);
+  int fd = files.open(path, use);
+  if (fd < 0) return nullptr;
+  // It may have been swapped for something else since we looked.
+  std::optional<FileStatus> opened = files.statusOf(fd);
+  std::optional<Kind> kind = opened ? unreadable(*opened) : Kind::notRegular;
+  if (kind) {
+    files.close(fd);
+    return refuse(path, *kind);
+  }
+  return openStream(fd);
+}
+
+FILE* failSave(const std::string& name, const std::string& reason) {
+  reportFileProblem({Kind::notSaved, name, reason});
+  return nullptr;
+}
+
+FILE* failSave(const std::string& name, int error) { return failSave(name, std::strerror(error)); }
+
+std::pair<std::string, std::string> folderAndName(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {".", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// Ours: the file's name, the mark, then digits and dashes.
+bool isTemporaryOf(const std::string& entry, const std::string& name) {
+  std::string start = name + temporaryMark;
+  if (entry.size() <= start.size() || !entry.starts_with(start)) return false;
+  return std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(start.size()), entry.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+}
+
+// Left by a run that died while saving. Only one process saves the files of a data
+// folder (it holds the folder's lock), so no other save can be using them.
+void removeLeftoverTemporaries(const std::string& target) {
+  FileSystem& files = currentFileSystem();
+  auto [folder, name] = folderAndName(target);
+  for (const std::string& entry : files.list(folder))
+    if (isTemporaryOf(entry, name)) files.remove(folder + entry);
+}
+
+// A new file beside `target` with a name no other save uses, made exclusively; -1 with
+// errno set when none can be made.
+int createTemporary(const std::string& target, std::string& temporary) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target + temporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int fd = currentFileSystem().open(temporary, OpenFor::newFile);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // Saving must never destroy the list it replaces: a kill, a crash or a full disk in
 // the middle of writing would leave a truncated file. So "w" writes a temporary file
 // beside the target, and fclose puts it in the target's place only once every byte
 // is written and synced; otherwise the temporary goes and the old file stays whole.
-// Like "w" proper, the open fails where the target can't be written.
-FILE* openForReplacing(const std::string& target) {
+// A link is followed, and the file it leads to replaced: the link stays. Like "w"
+// proper, the open fails where the target can't be written. The new file is for the
+// user alone (mode 0600): the lists are personal data.
+FILE* openForReplacing(const std::string& name) {
+  if (refusedFiles.contains(name)) return nullptr;
   FileSystem& files = currentFileSystem();
-  int probe = files.open(target, OpenFor::writing);
-  if (probe < 0) return nullptr;
-  files.close(probe);
-  std::string temporary = target + ".tmp";
-  files.remove(temporary);  // left over by a run that died while saving
-  FILE* stream = openStream(files.open(temporary, OpenFor::newFile));
-  if (!stream) return nullptr;
+  std::string target = name;
+  if (std::optional<FileStatus> found = files.status(name, false)) {
+    if (found->kind == FileKind::link) {
+      std::optional<std::string> resolved = files.resolve(name);
+      if (!resolved) return failSave(name, errno);
+      target = *resolved;
+      found = files.status(target, false);
+      if (!found) return failSave(name, errno);
+    }
+    if (found->kind != FileKind::regular) return failSave(name, "not a regular file");
+    int probe = files.open(target, OpenFor::writing);
+    if (probe < 0) return failSave(name, errno);
+    files.close(probe);
+  } else if (errno != ENOENT) {
+    return failSave(name, errno);
+  }
+  removeLeftoverTemporaries(target);
+  std::string temporary;
+  FILE* stream = openStream(createTemporary(target, temporary));
+  if (!stream) return failSave(name, errno);
   stream->forWriting = true;
+  stream->name = name;
   stream->target = target;
   stream->temporary = temporary;
   return stream;
 }
 
+void fail(FILE* stream, int error) {
+  if (stream->failed) return;
+  stream->failed = true;
+  stream->error = error ? error : EIO;
+}
+
 void flush(FILE* stream) {
   std::size_t done = 0;
   while (!stream->failed && done < stream->bytes.size()) {
+    errno = 0;
     long put = currentFileSystem().write(stream->fd, stream->bytes.data() + done, stream->bytes.size() - done);
-    if (put <= 0) stream->failed = true;
+    if (put <= 0) fail(stream, errno);
     else done += static_cast<std::size_t>(put);
   }
   stream->bytes.clear();
@@ -51,12 +175,24 @@ void putCodePoint(char32_t codePoint, FILE* stream) {
   if (stream->bytes.size() >= FILE::bufferSize) flush(stream);
 }
 
+// A byte that is no part of a well-formed sequence is read as a lone second half of
+// a pair, U+DC80 to U+DCFF, and written back as the byte it was: reading and writing
+// a file changes none of its bytes.
+constexpr char16_t escapedByteBase = 0xDC00;
+
+char16_t escapedByte(int byte) { return static_cast<char16_t>(escapedByteBase + byte); }
+
+bool isEscapedByte(char16_t unit) { return unit >= escapedByteBase + 0x80 && unit <= escapedByteBase + 0xFF; }
+
+void putByte(char16_t escaped, FILE* stream) {
+  stream->bytes.push_back(static_cast<char>(escaped - escapedByteBase));
+  if (stream->bytes.size() >= FILE::bufferSize) flush(stream);
+}
+
 // Syncs the folder too, so that the rename itself survives a power cut.
 void syncFolderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return;
   FileSystem& files = currentFileSystem();
-  int folder = files.open(path.substr(0, slash + 1), OpenFor::folder);
+  int folder = files.open(folderAndName(path).first, OpenFor::folder);
   if (folder < 0) return;
   files.sync(folder);
   files.close(folder);
@@ -66,26 +202,31 @@ bool finishReplacing(FILE* stream) {
   FileSystem& files = currentFileSystem();
   if (stream->pendingHigh) putCodePoint(replacementCharacter, stream);
   flush(stream);
-  bool whole = !stream->failed && files.sync(stream->fd);
-  whole = files.close(stream->fd) && whole;
-  if (whole && files.rename(stream->temporary, stream->target)) {
+  if (!stream->failed && !files.sync(stream->fd)) fail(stream, errno);
+  if (!files.close(stream->fd)) fail(stream, errno);
+  if (!stream->failed && !files.rename(stream->temporary, stream->target)) fail(stream, errno);
+  if (!stream->failed) {
     syncFolderOf(stream->target);
     return true;
   }
   files.remove(stream->temporary);
+  failSave(stream->name, stream->error);
   return false;
 }
 
-// The next byte, -1 at the end or after a read error.
+// The next byte, -1 at the end, after a read error, or once the most a file may
+// give has been read.
 int peekByte(FILE* stream) {
   if (stream->readFrom == stream->bytes.size()) {
-    if (stream->failed) return -1;
-    stream->bytes.resize(FILE::bufferSize);
-    long got = currentFileSystem().read(stream->fd, stream->bytes.data(), FILE::bufferSize);
-    if (got < 0) stream->failed = true;
+    if (stream->failed || stream->readLeft == 0) return -1;
+    std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(FILE::bufferSize, stream->readLeft));
+    stream->bytes.resize(wanted);
+    long got = currentFileSystem().read(stream->fd, stream->bytes.data(), wanted);
+    if (got < 0) fail(stream, errno);
     stream->bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
     stream->readFrom = 0;
     if (got <= 0) return -1;
+    stream->readLeft -= static_cast<std::uint64_t>(got);
   }
   return static_cast<unsigned char>(stream->bytes[stream->readFrom]);
 }
@@ -96,29 +237,43 @@ int takeByte(FILE* stream) {
   return byte;
 }
 
-// The code point that `lead` (not ASCII) begins. A sequence that breaks off yields
-// U+FFFD, and only its well-formed beginning is consumed, so reading goes on at the
-// byte that broke it.
-char32_t decodeAfter(int lead, FILE* stream) {
+// Decodes the sequence that `lead` (not ASCII) begins into the stream's pending
+// units. A sequence that breaks off gives each of its bytes read so far as an
+// escaped byte, and reading goes on at the byte that broke it.
+void decodeAfter(int lead, FILE* stream) {
+  std::u16string& pending = stream->pendingUnits;
   int length;
   int secondLow = 0x80, secondHigh = 0xBF;
   if (lead >= 0xC2 && lead <= 0xDF) length = 2;
   else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
   else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  else return replacementCharacter;
+  else {
+    pending.push_back(escapedByte(lead));
+    return;
+  }
   if (lead == 0xE0) secondLow = 0xA0;   // overlong
   if (lead == 0xED) secondHigh = 0x9F;  // surrogates
   if (lead == 0xF0) secondLow = 0x90;   // overlong
   if (lead == 0xF4) secondHigh = 0x8F;  // beyond U+10FFFF
   char32_t codePoint = static_cast<char32_t>(lead) & (0x7F >> length);
+  std::u16string taken(1, escapedByte(lead));
   for (int i = 1; i < length; ++i) {
     int next = peekByte(stream);
     int low = i == 1 ? secondLow : 0x80, high = i == 1 ? secondHigh : 0xBF;
-    if (next < low || next > high) return replacementCharacter;
+    if (next < low || next > high) {
+      pending.assign(taken.rbegin(), taken.rend());
+      return;
+    }
     ++stream->readFrom;
+    taken.push_back(escapedByte(next));
     codePoint = (codePoint << 6) | static_cast<char32_t>(next & 0x3F);
   }
-  return codePoint;
+  if (codePoint < 0x10000) {
+    pending.push_back(static_cast<char16_t>(codePoint));
+  } else {
+    pending.push_back(static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF)));
+    pending.push_back(static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10)));
+  }
 }
 
 }  // namespace
@@ -127,8 +282,8 @@ FILE* fopen(const char* path, const char* mode) {
   if (!path || !mode) return nullptr;
   std::string resolved = resolveDataPath(path);
   if (std::strcmp(mode, "w") == 0) return openForReplacing(resolved);
-  if (std::strcmp(mode, "a+") == 0) return openStream(currentFileSystem().open(resolved, OpenFor::update));
-  if (std::strcmp(mode, "r") == 0) return openStream(currentFileSystem().open(resolved, OpenFor::reading));
+  if (std::strcmp(mode, "a+") == 0) return openForReading(resolved, OpenFor::update, true);
+  if (std::strcmp(mode, "r") == 0) return openForReading(resolved, OpenFor::reading, false);
   return nullptr;
 }
 
@@ -141,19 +296,16 @@ int fclose(FILE* stream) {
 
 wint_t fgetwc(FILE* stream) {
   if (!stream || stream->forWriting) return wideEndOfFile;
-  if (stream->pendingLow) {
-    char16_t low = stream->pendingLow;
-    stream->pendingLow = 0;
-    return low;
+  if (stream->pendingUnits.empty()) {
+    int lead = takeByte(stream);
+    if (lead < 0) return wideEndOfFile;
+    if (lead == '\r' && peekByte(stream) == '\n') return takeByte(stream);
+    if (lead < 0x80) return lead;
+    decodeAfter(lead, stream);
   }
-  int lead = takeByte(stream);
-  if (lead < 0) return wideEndOfFile;
-  if (lead == '\r' && peekByte(stream) == '\n') return takeByte(stream);
-  if (lead < 0x80) return lead;
-  char32_t codePoint = decodeAfter(lead, stream);
-  if (codePoint < 0x10000) return static_cast<wint_t>(codePoint);
-  stream->pendingLow = static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
-  return static_cast<wint_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+  char16_t unit = stream->pendingUnits.back();
+  stream->pendingUnits.pop_back();
+  return unit;
 }
 
 wint_t fputwc(char16_t unit, FILE* stream) {
@@ -168,6 +320,7 @@ wint_t fputwc(char16_t unit, FILE* stream) {
     putCodePoint(replacementCharacter, stream);
   }
   if (isHighSurrogate(unit)) stream->pendingHigh = unit;
+  else if (isEscapedByte(unit)) putByte(unit, stream);
   else putCodePoint(isLowSurrogate(unit) ? replacementCharacter : unit, stream);
   return stream->failed ? wideEndOfFile : unit;
 }

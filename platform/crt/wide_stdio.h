@@ -15,15 +15,20 @@ inline constexpr wint_t wideEndOfFile = -1;
 inline constexpr int endOfFile = -1;
 
 // Modes: "r"; "a+" (read from the start, created empty if missing); "w" (see the .cpp:
-// the old file stays whole until the new one is complete). Relative paths resolve in
-// the data folder; `path` is UTF-8. nullptr when the file can't be opened.
+// the old file stays whole until the new one is complete, and a link stays a link).
+// Relative paths resolve in the data folder; `path` is UTF-8. nullptr when the file
+// can't be opened. "r" and "a+" open only regular files up to largestReadableFile
+// (file_problems.h); a file refused so is refused by "w" too for the rest of the run.
+// What could not be done is reported as a FileProblem.
 FILE* fopen(const char* path, const char* mode);
 // 0, or endOfFile when a "w" stream could not be completed (the old file is then kept).
 int fclose(FILE* stream);
 // The next UTF-16 unit, or wideEndOfFile at the end or on a read error. A character beyond
-// the first 65536 comes as two units; a byte sequence that isn't UTF-8 as U+FFFD.
+// the first 65536 comes as two units; each byte that is no part of a well-formed UTF-8
+// sequence as U+DC80 to U+DCFF, which fputwc writes back as that byte.
 wint_t fgetwc(FILE* stream);
-// Writes one UTF-16 unit; a pair becomes one character, a lone half U+FFFD.
+// Writes one UTF-16 unit; a pair becomes one character, a lone U+DC80 to U+DCFF the
+// byte it stands for, any other lone half U+FFFD.
 // `unit` back, or wideEndOfFile on error or on a stream not opened with "w".
 wint_t fputwc(char16_t unit, FILE* stream);
 

@@ -32,3 +32,5 @@ std::string escaped(std::u16string_view text) {
 }
 
 std::string quoted(std::u16string_view text) { return "\"" + escaped(text) + "\""; }
+
+std::string escapedUtf8(std::string_view text) { return escaped(crt::fromUtf8(text)); }

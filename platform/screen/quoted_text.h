@@ -9,3 +9,5 @@
 std::string escaped(std::u16string_view text);
 // The same in double quotes.
 std::string quoted(std::u16string_view text);
+// `text`, UTF-8 from outside, escaped alike; bytes that are not UTF-8 become U+FFFD.
+std::string escapedUtf8(std::string_view text);

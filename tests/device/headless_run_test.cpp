@@ -3,12 +3,17 @@
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,22 +35,28 @@ std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
   return variables;
 }
 
-// The tervalo process with its standard input and output on pipes.
+// The tervalo process with its standard input and output on pipes, and its
+// standard error in a file of its own.
 class HeadlessRun {
 public:
-  explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "") {
+  explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "",
+                       std::vector<std::string> moreArguments = {}) {
     int input[2], output[2];
     EXPECT_EQ(pipe(input), 0);
     EXPECT_EQ(pipe(output), 0);
+    errors_ = fileno(errorFile_);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, input[1]);
     posix_spawn_file_actions_addclose(&actions, output[0]);
     std::string binary = TERVALO_BINARY;
     std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
-                            const_cast<char*>(dataFolder.c_str()), nullptr};
+                            const_cast<char*>(dataFolder.c_str())};
+    for (std::string& argument : moreArguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     std::vector<std::string> variables = environmentWith(runtimeFolder);
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
@@ -61,6 +72,17 @@ public:
   ~HeadlessRun() {
     if (input_ >= 0) close(input_);
     close(output_);
+    std::fclose(errorFile_);
+  }
+
+  // What it wrote on standard error so far, a line each.
+  std::vector<std::string> errors() const {
+    std::vector<std::string> lines;
+    std::string text(static_cast<std::size_t>(lseek(errors_, 0, SEEK_END)), '\0');
+    EXPECT_EQ(pread(errors_, text.data(), text.size(), 0), ssize_t(text.size()));
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
   }
 
   void send(const std::string& lines) { EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size())); }
@@ -91,14 +113,8 @@ public:
   // The tray's changes come with every run; most tests look past them.
   bool keepTrayEvents = false;
 
-private:
-  pid_t pid_ = -1;
-  int input_ = -1;
-  int output_ = -1;
-  std::string partial_;
-  std::vector<std::string> events_;
-  std::size_t parsed_ = 0;
-
+  int output() const { return output_; }
+  // Reads what the transcript has; false at its end.
   bool readMore() {
     char chunk[4096];
     ssize_t count = read(output_, chunk, sizeof chunk);
@@ -111,7 +127,19 @@ private:
     }
     return true;
   }
+
+private:
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::FILE* errorFile_ = std::tmpfile();
+  int errors_ = -1;
+  std::string partial_;
+  std::vector<std::string> events_;
+  std::size_t parsed_ = 0;
 };
+
+constexpr std::size_t LONGEST_SCRIPT_LINE = 64 * 1024;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
@@ -163,6 +191,30 @@ TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
   }
 }
 
+// A call that no longer rings when the delay ends gets no keys: neither the
+// one the user took by hand (in Silent the reject keys would end it) nor the
+// one whose caller gave up.
+TEST_F(HeadlessRunTest, ACallThatStoppedRingingDuringTheWaitGetsNoKeys) {
+  struct Row {
+    const char* name;
+    std::string script;
+    std::vector<std::string> events;
+  };
+  const Row rows[] = {
+      {"answered by hand in Silent", "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
+       {"ring 501234567", "answered", "ended", "end 0"}},
+      {"caller gave up", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
+       {"ring 501234567", "gave up", "end 0"}},
+  };
+  data.write("Documents and Settings/01Acceptdelay.txt", "1000\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int exitStatus = -1;
+    EXPECT_EQ(run(row.script, exitStatus), row.events);
+    EXPECT_EQ(exitStatus, 0);
+  }
+}
+
 TEST_F(HeadlessRunTest, EveryWayOfEndingSavesTheLists) {
   for (const char* ending : {"exit\n", "close\n", ""}) {
     SCOPED_TRACE(ending);
@@ -193,7 +245,8 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
 }
 
 // The second start finds the first through the runtime folder, asks it to show
-// itself and ends at once; the first runs on undisturbed.
+// itself and ends at once, leaving the list files as they are; the first runs
+// on undisturbed.
 TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   std::string runtime = data.at("runtime");
   HeadlessRun first(data.path(), runtime);
@@ -203,13 +256,15 @@ TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   HeadlessRun second(data.path(), runtime);
   EXPECT_TRUE(second.waitForEvent("end 0")) << "it ends with its input still open, so it never ran its own";
   int secondStatus = -1;
-  EXPECT_EQ(second.finish(secondStatus), std::vector<std::string>{"end 0"});
+  EXPECT_EQ(second.finish(secondStatus), (std::vector<std::string>{"brought the running instance forward", "end 0"}));
   EXPECT_EQ(secondStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n") << "the second saved nothing";
 
   first.send("giveup\nexit\n");
   int firstStatus = -1;
   EXPECT_EQ(first.finish(firstStatus), (std::vector<std::string>{"ring 700333444", "gave up", "end 0"}));
   EXPECT_EQ(firstStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
 }
 
 std::vector<std::string> startingWith(const std::vector<std::string>& events, std::string_view prefix) {
@@ -254,11 +309,23 @@ TEST_F(HeadlessRunTest, ScreenDuringACallsWaitShowsTheLastSnapshot) {
       << "the snapshot came before the call was answered";
 }
 
-TEST_F(HeadlessRunTest, UnknownScriptLinesAreReportedAndSkipped) {
+// Refused lines are told on standard error, in order, and the run ends with
+// status 3 after the program's own end; texts from the script are escaped.
+TEST_F(HeadlessRunTest, RefusedScriptLinesGoToStandardErrorAndEndTheRunWithThree) {
+  HeadlessRun program(data.path());
+  program.send("dance\nwait x\n" + std::string(LONGEST_SCRIPT_LINE + 1, 'x') + "\n" + "\x1b[2J\nkey sh\x07" "ft\n" +
+               "type " + std::string(LONGEST_SCRIPT_LINE - 5, '1') + "\nring 50\x1b[2J\\\ngiveup\nexit\n");
   int exitStatus = -1;
-  auto events = run("dance\nwait x\nexit\n", exitStatus);
-  EXPECT_EQ(events, (std::vector<std::string>{"error: line 1: unknown command: dance",
-                                              "error: line 2: wait needs a number of milliseconds", "end 0"}));
+  EXPECT_EQ(program.finish(exitStatus),
+            (std::vector<std::string>{"ring 50\\x1B[2J\\\\", "gave up", "end 0"}));
+  EXPECT_EQ(exitStatus, 3);
+  EXPECT_EQ(program.errors(), (std::vector<std::string>{
+                                  "tervalo: line 1: unknown command: dance",
+                                  "tervalo: line 2: wait needs a number of milliseconds",
+                                  "tervalo: line 3: longer than 65536 bytes; skipped",
+                                  "tervalo: line 4: unknown command: \\x1B[2J",
+                                  "tervalo: line 5: unknown key: sh\\x07" "ft",
+                              }));
 }
 
 TEST_F(HeadlessRunTest, TheTrayIconFollowsTheModeAndGoesAtTheEnd) {
@@ -324,6 +391,34 @@ TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "");
 }
 
+// A contact's number with an escaped line feed would write two lines to the
+// list file, the second a number of its own at the next start: it is refused
+// as any invalid input is, and the list file keeps one number a line.
+TEST_F(HeadlessRunTest, APickedNumberWithALineBreakIsNotStored) {
+  data.write("contacts.vcf", "BEGIN:VCARD\nVERSION:3.0\nFN:Mallory\nTEL;TYPE=CELL:700333444\\n600111222\nEND:VCARD\n");
+  int exitStatus = -1;
+  auto events = run("tray\nmenu 32778\ntap 318 273\npick Mallory\ntap 197 337\ntap 318 366\nexit\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(events, std::vector<std::string>{"end 0"});
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "501234567\n");
+}
+
+// The move question is modal to the number entry dialog: while it is open the
+// dialog takes no input, so its OK can't ask again and a second Yes can't add
+// the number twice.
+TEST_F(HeadlessRunTest, TheMoveQuestionHoldsTheNumberEntryDialog) {
+  int exitStatus = -1;
+  auto events = run("tray\nmenu 32783\ntap 318 273\ntype 501234567\ntap 197 337\nscreen\nyes\ntap 318 366\nexit\n",
+                    exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  auto dialogs = startingWith(events, "window #32770 ");
+  ASSERT_EQ(dialogs.size(), 3u);
+  EXPECT_NE(dialogs[0].find(" visible \"Alert\""), std::string::npos) << dialogs[0];
+  EXPECT_NE(dialogs[1].find(" visible disabled \"Enter mobile number\""), std::string::npos) << dialogs[1];
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "600111222\n501234567\n");
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "");
+}
+
 // A contact below the dropped list's visible lines is reached by the arrow keys;
 // the menu can't be reached behind the open list dialog, and the transcript says
 // so; an exit right after it waits for the input before it to be taken.
@@ -353,6 +448,162 @@ TEST(HeadlessHelp, NamesTheContactChoicesAndEndsWell) {
   EXPECT_TRUE(text.starts_with("usage: tervalo --headless")) << text;
   for (const char* choice : {"--contacts FILE.vcf", "--contacts eds", "--contacts none", "without --contacts"})
     EXPECT_NE(text.find(choice), std::string::npos) << choice;
+}
+
+}  // namespace
+
+namespace {
+
+const char* const USAGE_LINE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]";
+
+// Reads both transcripts until one ends; that one, or nullptr when neither did in time.
+HeadlessRun* firstToEnd(HeadlessRun& one, HeadlessRun& other) {
+  for (;;) {
+    pollfd outputs[] = {{one.output(), POLLIN, 0}, {other.output(), POLLIN, 0}};
+    if (poll(outputs, 2, 10000) <= 0) return nullptr;
+    if (outputs[0].revents && !one.readMore()) return &one;
+    if (outputs[1].revents && !other.readMore()) return &other;
+  }
+}
+
+// Two starts on one data folder at the same moment, 100 times: one runs, the
+// other hands over to it and ends without touching the files, which stay whole.
+TEST_F(HeadlessRunTest, TwoStartsOnOneFolderNeverBothRun) {
+  const std::string listFile = "Documents and Settings/01Acceptdata.txt";
+  const std::string delayFile = "Documents and Settings/01Acceptdelay.txt";
+  std::string numbers;
+  for (int i = 0; i < 5000; ++i) numbers += std::to_string(500000000 + i) + "\n";
+  data.write(listFile, numbers);
+  const std::string runtime = data.at("runtime");
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    data.write(delayFile, "0100\n");
+    HeadlessRun one(data.path(), runtime), other(data.path(), runtime);
+    one.keepTrayEvents = other.keepTrayEvents = true;
+    HeadlessRun* second = firstToEnd(one, other);
+    ASSERT_NE(second, nullptr) << "one of them ends at once";
+    HeadlessRun* first = second == &one ? &other : &one;
+    int status = -1;
+    EXPECT_EQ(second->finish(status), (std::vector<std::string>{"brought the running instance forward", "end 0"}));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(data.read(delayFile), "0100\n") << "the second wrote nothing";
+    first->send("exit\n");
+    EXPECT_EQ(first->finish(status),
+              (std::vector<std::string>{"tray NIM_ADD icon 177", "tray NIM_DELETE icon 177", "end 0"}));
+    EXPECT_EQ(data.read(delayFile), "100\n");
+    ASSERT_EQ(data.read(listFile), numbers);
+  }
+}
+
+// A second start that can't reach the first one's window (another runtime folder)
+// is still a second start: it looks for the window a while, says so, and ends.
+TEST_F(HeadlessRunTest, ASecondStartThatCannotSeeTheFirstStillLeavesTheFolderAlone) {
+  HeadlessRun first(data.path(), data.at("runtime"));
+  first.send("ring 700333444\n");
+  ASSERT_TRUE(first.waitForEvent("ring 700333444"));
+  HeadlessRun second(data.path(), "");
+  int status = -1;
+  EXPECT_EQ(second.finish(status), (std::vector<std::string>{
+                                       "another instance holds the data folder; its window was not found", "end 0"}));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n");
+  first.send("giveup\nexit\n");
+  first.finish(status);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+}
+
+// What can't be used is said before the program starts, and nothing runs.
+TEST_F(HeadlessRunTest, AnUnusableDataFolderOrContactsFileStopsTheStart) {
+  data.write("a file", "");
+  ASSERT_EQ(mkfifo(data.at("fifo.vcf").c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::vector<std::string> arguments;
+    int status;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"a file for the folder", data.at("a file"), {}, 1,
+       {"tervalo: cannot use the data folder " + data.at("a file") + ": cannot make it: Not a directory"}},
+      {"a folder under a file", data.at("a file/below"), {}, 1,
+       {"tervalo: cannot use the data folder " + data.at("a file/below") + ": cannot make it: Not a directory"}},
+      {"missing contacts", data.path(), {"--contacts", data.at("none.vcf")}, 2,
+       {"tervalo: cannot open " + data.at("none.vcf") + ": No such file or directory", USAGE_LINE}},
+      {"contacts from a FIFO", data.path(), {"--contacts", data.at("fifo.vcf")}, 2,
+       {"tervalo: " + data.at("fifo.vcf") + " is not a regular file", USAGE_LINE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessRun program(c.folder, "", c.arguments);
+    int exitStatus = -1;
+    EXPECT_EQ(program.finish(exitStatus), std::vector<std::string>{});
+    EXPECT_EQ(exitStatus, c.status);
+    EXPECT_EQ(program.errors(), c.errors);
+  }
+}
+
+// A list file that is no regular file is neither read nor written, and the start
+// does not wait on it; each is named once on standard error and in the transcript.
+TEST_F(HeadlessRunTest, OddListFilesAreLeftAloneAndNamed) {
+  const std::string lists = data.at("Documents and Settings/");
+  std::filesystem::remove(lists + "01Acceptdata.txt");
+  ASSERT_EQ(mkfifo((lists + "01Acceptdata.txt").c_str(), 0600), 0);
+  std::filesystem::remove(lists + "01Acceptdelay.txt");
+  std::filesystem::create_symlink("/dev/zero", lists + "01Acceptdelay.txt");
+  std::filesystem::remove(lists + "02Rejectdata.txt");
+  std::filesystem::create_symlink(data.at("nowhere/list.txt"), lists + "02Rejectdata.txt");
+
+  HeadlessRun program(data.path());
+  program.send("exit\n");
+  int exitStatus = -1;
+  auto events = program.finish(exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  const std::string leftAlone = " is not a regular file: it is neither read nor written, and its list starts empty";
+  const std::vector<std::string> warnings = {"warning: " + lists + "01Acceptdata.txt" + leftAlone,
+                                             "warning: " + lists + "01Acceptdelay.txt" + leftAlone,
+                                             "warning: " + lists + "02Rejectdata.txt" + leftAlone};
+  EXPECT_EQ(events, joined({warnings, {"end 0"}}));
+  std::vector<std::string> errors;
+  for (const std::string& warning : warnings) errors.push_back("tervalo: " + warning);
+  EXPECT_EQ(program.errors(), errors);
+  EXPECT_TRUE(std::filesystem::is_fifo(lists + "01Acceptdata.txt"));
+  EXPECT_TRUE(std::filesystem::is_symlink(lists + "02Rejectdata.txt"));
+  EXPECT_FALSE(std::filesystem::exists(data.at("nowhere")));
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdelay.txt"), "1000\n") << "the other files as always";
+}
+
+// Where the machine lets this test mount a small file system (as root, in a mount
+// namespace of its own that the program inherits), a full disk fails the save; the
+// failure is named on standard error and in the transcript, and the old file stays.
+TEST_F(HeadlessRunTest, AFailedSaveIsNamedAndKeepsTheOldFile) {
+  std::string small = data.at("small");
+  std::filesystem::create_directory(small);
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no file system can be mounted here; the run time's tests fail a save through its seam";
+  std::filesystem::create_directory(small + "/Documents and Settings");
+  std::string lists = small + "/Documents and Settings/";
+  std::ofstream(lists + "01Acceptdata.txt") << "501234567\n";
+  std::ofstream(lists + "01Acceptdelay.txt") << "0100\n";
+  std::ofstream(small + "/filler") << std::string(80 << 10, 'x');  // the disk is full now
+
+  HeadlessRun program(small);
+  program.send("exit\n");
+  int exitStatus = -1;
+  auto events = program.finish(exitStatus);
+  std::string delay = data.read("small/Documents and Settings/01Acceptdelay.txt");
+  umount2(small.c_str(), MNT_DETACH);
+  EXPECT_EQ(delay, "0100\n");
+  EXPECT_EQ(exitStatus, 0);
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back(), "end 0");
+  EXPECT_NE(std::ranges::find(events, "error: cannot save " + lists + "01Acceptdelay.txt: No space left on device"),
+            events.end())
+      << ::testing::PrintToString(events);
+  auto errors = program.errors();
+  EXPECT_NE(std::ranges::find(errors, "tervalo: error: cannot save " + lists + "01Acceptdelay.txt: No space left on device"),
+            errors.end());
 }
 
 }  // namespace

@@ -206,6 +206,39 @@ TEST_F(NumberEntryTest, ANumberOnTheOtherListMovesOnYesAndStaysOnNo) {
   }
 }
 
+// The question is modal to the number entry dialog: a second OK while it is
+// open is not taken, so the move is asked, and made, once.
+TEST_F(NumberEntryTest, TheMoveQuestionIsOwnedByTheDialogAndAskedOnce) {
+  start("501234567\n", "");
+  openListDialog(REJECT_LIST);
+  runNumberEntry({[] { type(u"501234567"); }, tapOk,
+                  [] {
+                    ASSERT_NE(messageBox(), nullptr);
+                    EXPECT_EQ(GetParent(messageBox()), app->numberEntryDialog);
+                    EXPECT_FALSE(IsWindowEnabled(app->numberEntryDialog));
+                    tapOk();
+                  },
+                  [] { answer(IDYES); }});
+  EXPECT_EQ(numbersOf(app->rejectList), Numbers{u"501234567"});
+  EXPECT_EQ(lines(), Numbers{u"501234567"});
+  EXPECT_TRUE(numbersOf(app->acceptList).empty());
+  EXPECT_EQ(rejectFile(), "501234567\n");
+}
+
+// A picked number holding a control character or line break is invalid input:
+// the dialog closes, nothing is stored and nothing is asked.
+TEST_F(NumberEntryTest, APickedNumberWithAControlCharacterIsNotAdded) {
+  for (const char16_t* number : {u"501\n234567", u"501234567\r", u"501\t234", u"5012\x1b" u"34"}) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(number)));
+    start("", "600111222\n", std::vector<ContactRecord>{contact(number, u"Anna")});
+    openListDialog(ACCEPT_LIST);
+    runNumberEntry({tapComboArrow, [] { tapDroppedItem(u"Anna"); }, tapOk});
+    EXPECT_TRUE(numbersOf(app->acceptList).empty());
+    EXPECT_TRUE(lines().empty());
+    EXPECT_EQ(acceptFile(), "");
+  }
+}
+
 TEST_F(NumberEntryTest, TheAddedLineIsSortedInAndNamedByItsContact) {
   start("700333444\n", "", std::vector<ContactRecord>{contact(u"501234567", u"Anna")});
   openListDialog(ACCEPT_LIST);

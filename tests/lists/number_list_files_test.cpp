@@ -60,7 +60,8 @@ TEST_F(NumberListFiles, LoadKeepsValidLinesThatFindDoesNotReport) {
       {"last line without a line feed", "1111\n2222", {u"1111", u"2222"}},
       {"text ends at a NUL", std::string("1234\0abc\n12\0 3456\n5678\0", 23), {u"1234", u"5678"}},
       {"CR LF line ends", "501234567\r\n600111222\r\n", {u"501234567", u"600111222"}},
-      {"invalid UTF-8 stands as U+FFFD", "50\xFF" "1234\n", {u"50\uFFFD" u"1234"}},
+      {"a line with a control character is no number", "5012\t34567\n6001\x1b" "11222\n4444\n", {u"4444"}},
+      {"a byte that is not UTF-8 stands as U+DC80 and the byte", "50\xFF" "1234\n", {u"50\xDCFF" u"1234"}},
       {"beyond the BMP counts two units", "\xF0\x9F\x98\x80" "12\n", {u"\U0001F600" u"12"}},
       {"a long line keeps 512 and skips the rest", sevens + "\n4444\n",
        {std::u16string(512, u'7'), u"4444"}},
@@ -114,6 +115,13 @@ TEST_F(NumberListFiles, SaveWritesEntriesInListOrder) {
   }
   EXPECT_EQ(folder.read(dataFile), "AAAA\nBBBB\n\xF0\x9F\x98\x80" "12\nCCCC\n");
   EXPECT_EQ(numbersOf(*open()), (std::vector<std::u16string>{u"AAAA", u"BBBB", u"\U0001F600" u"12", u"CCCC"}));
+}
+
+TEST_F(NumberListFiles, LoadAndSaveKeepBytesThatAreNotUtf8) {
+  const std::string bytes = "50\xFF" "1234\n\xC3(\x80 9999\n\xED\xA0\x80\xE2\x82" "1\n\xC3\xA9t\xE9!\n";
+  folder.write(dataFile, bytes);
+  open();
+  EXPECT_EQ(folder.read(dataFile), bytes);
 }
 
 TEST_F(NumberListFiles, SaveMayRunAtAnyTime) {

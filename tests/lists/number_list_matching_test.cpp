@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,12 +91,41 @@ TEST_F(NumberListMatching, AfterErasingTheFirstCopyTheNextIsFound) {
   EXPECT_EQ(list->find(u"6666"), 0);
 }
 
-TEST(NumberListValidity, AtLeastFourUnitsOfAnything) {
+TEST(NumberListValidity, AtLeastFourUnits) {
   EXPECT_FALSE(NumberList::isValidNumber(u""));
   EXPECT_FALSE(NumberList::isValidNumber(u"112"));
   EXPECT_TRUE(NumberList::isValidNumber(u"1234"));
   EXPECT_TRUE(NumberList::isValidNumber(u"    "));
   EXPECT_FALSE(NumberList::isValidNumber(u"\U0001F600")) << "two units";
+}
+
+// A number is one line of the list file: a line feed in it (say from a vCard's
+// escaped "\n") would write two lines, the second read back as a number of its
+// own at the next start. No control character or line break is stored.
+TEST_F(NumberListMatching, ControlCharactersAndLineBreaksAreNeverStored) {
+  std::vector<char16_t> refused;
+  for (char16_t c = 0; c < 0x20; ++c) refused.push_back(c);
+  for (char16_t c = 0x7F; c <= 0x9F; ++c) refused.push_back(c);
+  refused.push_back(0x2028);
+  refused.push_back(0x2029);
+  auto list = listOf({});
+  for (char16_t c : refused) {
+    for (std::u16string number : {std::u16string(1, c) + u"501234567", u"501" + std::u16string(1, c) + u"234567",
+                                  u"501234567" + std::u16string(1, c)}) {
+      SCOPED_TRACE(testing::Message() << "U+" << std::hex << unsigned{c} << " at " << number.find(c));
+      EXPECT_FALSE(NumberList::isValidNumber(number));
+      EXPECT_FALSE(list->add(number));
+    }
+  }
+  EXPECT_EQ(list->count(), 0u);
+
+  for (char16_t kept : {u' ', u'~', u'+', char16_t{0xA0}, char16_t{0xFFFD}}) {
+    std::u16string number = u"501" + std::u16string(1, kept) + u"234567";
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << unsigned{kept});
+    EXPECT_TRUE(NumberList::isValidNumber(number));
+    EXPECT_TRUE(list->add(number));
+  }
+  EXPECT_EQ(list->count(), 5u);
 }
 
 }  // namespace

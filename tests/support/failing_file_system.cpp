@@ -1,6 +1,7 @@
 #include "tests/support/failing_file_system.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace crt {
 namespace {
@@ -15,13 +16,19 @@ long allowance(long limit, long done, std::size_t wanted) {
 }  // namespace
 
 int FailingFileSystem::open(const std::string& path, OpenFor use) {
-  if (!failOpensOf.empty() && path.find(failOpensOf) != std::string::npos) return -1;
+  if (!failOpensOf.empty() && path.find(failOpensOf) != std::string::npos) {
+    errno = EACCES;
+    return -1;
+  }
   return systemFileSystem().open(path, use);
 }
 
 long FailingFileSystem::read(int fd, char* buffer, std::size_t size) {
   long allowed = allowance(failReadsAfter, bytesRead_, size);
-  if (allowed < 0) return -1;
+  if (allowed < 0) {
+    errno = EIO;
+    return -1;
+  }
   long got = systemFileSystem().read(fd, buffer, static_cast<std::size_t>(allowed));
   if (got > 0) bytesRead_ += got;
   return got;
@@ -29,24 +36,49 @@ long FailingFileSystem::read(int fd, char* buffer, std::size_t size) {
 
 long FailingFileSystem::write(int fd, const char* data, std::size_t size) {
   long allowed = allowance(failWritesAfter, bytesWritten_, size);
-  if (allowed < 0) return -1;
+  if (allowed < 0) {
+    errno = ENOSPC;
+    return -1;
+  }
   long put = systemFileSystem().write(fd, data, static_cast<std::size_t>(allowed));
   if (put > 0) bytesWritten_ += put;
   return put;
 }
 
-bool FailingFileSystem::sync(int fd) { return !failSync && systemFileSystem().sync(fd); }
+bool FailingFileSystem::sync(int fd) {
+  if (!failSync) return systemFileSystem().sync(fd);
+  errno = EIO;
+  return false;
+}
 
 bool FailingFileSystem::close(int fd) { return systemFileSystem().close(fd); }
 
 bool FailingFileSystem::rename(const std::string& from, const std::string& to) {
-  return !failRename && systemFileSystem().rename(from, to);
+  if (!failRename) return systemFileSystem().rename(from, to);
+  errno = EROFS;
+  return false;
 }
 
 bool FailingFileSystem::remove(const std::string& path) { return systemFileSystem().remove(path); }
 
 bool FailingFileSystem::mkdir(const std::string& path, unsigned mode) {
   return systemFileSystem().mkdir(path, mode);
+}
+
+std::optional<FileStatus> FailingFileSystem::status(const std::string& path, bool followLinks) {
+  return systemFileSystem().status(path, followLinks);
+}
+
+std::optional<FileStatus> FailingFileSystem::statusOf(int fd) { return systemFileSystem().statusOf(fd); }
+
+std::optional<std::string> FailingFileSystem::resolve(const std::string& path) {
+  return systemFileSystem().resolve(path);
+}
+
+bool FailingFileSystem::lock(int fd) { return systemFileSystem().lock(fd); }
+
+std::vector<std::string> FailingFileSystem::list(const std::string& folder) {
+  return systemFileSystem().list(folder);
 }
 
 }  // namespace crt

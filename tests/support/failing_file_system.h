@@ -1,5 +1,7 @@
 #pragma once
-// A file system for tests: the machine's own, except for the operations told to fail.
+// A file system for tests: the machine's own, except for the operations told to fail,
+// which fail as the machine's would: opens with EACCES, reads with EIO, writes with
+// ENOSPC (a full disk), syncs with EIO, renames with EROFS.
 
 #include "platform/crt/file_system.h"
 
@@ -26,6 +28,11 @@ public:
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;
   bool mkdir(const std::string& path, unsigned mode) override;
+  std::optional<FileStatus> status(const std::string& path, bool followLinks) override;
+  std::optional<FileStatus> statusOf(int fd) override;
+  std::optional<std::string> resolve(const std::string& path) override;
+  bool lock(int fd) override;
+  std::vector<std::string> list(const std::string& folder) override;
 
 private:
   long bytesRead_ = 0;

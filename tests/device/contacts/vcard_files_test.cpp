@@ -1,5 +1,6 @@
 #include "device/contacts/vcard_contacts.h"
 #include "device/contacts/vcard_file_source.h"
+#include "platform/crt/file_problems.h"
 #include "tests/platform/contacts/contact_record_printer.h"
 #include "tests/support/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
@@ -67,10 +68,6 @@ TEST(VcardFileSource, AFileThatCannotBeReadLeavesTheStoreUnopened) {
   EXPECT_EQ(openFile(folder.at("missing.vcf")), std::nullopt);
   EXPECT_EQ(openFile(folder.path()), std::nullopt);
 
-  std::filesystem::path tooLarge = folder.at("large.vcf");
-  std::ofstream(tooLarge) << std::string(maxVcardFileBytes + 1, '\n');
-  EXPECT_EQ(openFile(tooLarge), std::nullopt);
-
   // A read failing half way gives no store rather than half of one.
   crt::FailingFileSystem failing;
   failing.failReadsAfter = 100;
@@ -80,6 +77,40 @@ TEST(VcardFileSource, AFileThatCannotBeReadLeavesTheStoreUnopened) {
   failing.failOpensOf = "v21";
   EXPECT_EQ(openFile(fixtures / "v21_quoted_printable.vcf"), std::nullopt);
   crt::installFileSystem(nullptr);
+}
+
+// A bound stops the reading, not the store: the cards before the cut are read,
+// and one report says the file was cut.
+TEST(VcardFileSource, ABoundCutsTheFileAndSaysSo) {
+  TemporaryDataFolder folder;
+  const std::string card = "BEGIN:VCARD\nVERSION:3.0\nFN:A\nTEL;TYPE=CELL:600\nEND:VCARD\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t cards;
+    const char* reason;
+  };
+  std::string manyCards;
+  for (std::size_t i = 0; i <= maxVcardCards; ++i) manyCards += "BEGIN:VCARD\nEND:VCARD\n";
+  const Case cases[] = {
+      {"past the size", card + std::string(maxVcardFileBytes, '\n') + card, 1, "only its first 16 MiB are read"},
+      {"past the cards", manyCards, maxVcardCards, "only its first 100000 cards are read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<crt::FileProblem> problems;
+    crt::setFileProblemListener([&](const crt::FileProblem& problem) { problems.push_back(problem); });
+    std::filesystem::path path = folder.at("contacts.vcf");
+    std::ofstream(path, std::ios::trunc) << c.text;
+    std::optional<std::vector<ContactRecord>> contacts = openFile(path);
+    crt::setFileProblemListener({});
+    ASSERT_TRUE(contacts);
+    EXPECT_EQ(contacts->size(), c.cards);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, crt::FileProblem::Kind::partlyRead);
+    EXPECT_EQ(problems[0].path, path.string());
+    EXPECT_EQ(problems[0].reason, c.reason);
+  }
 }
 
 TEST(VcardFileSource, AnEmptyFileIsAnEmptyStore) {

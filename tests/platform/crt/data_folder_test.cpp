@@ -1,10 +1,12 @@
 #include "platform/crt/data_folder.h"
+#include "platform/crt/data_folder_lock.h"
 #include "tests/support/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,9 +56,57 @@ TEST(DataFolder, PreparingMakesPrivateFoldersAlsoAboveIt) {
   EXPECT_EQ(scratch.mode("a/b/Documents and Settings"), 0700u);
   EXPECT_TRUE(crt::prepareDataFolder()) << "again, with the folders there";
 
+}
+
+TEST(DataFolder, PreparingSaysWhatWentWrong) {
+  TemporaryDataFolder scratch;
   scratch.write("file", "");
-  crt::setDataFolder(scratch.at("file"));
-  EXPECT_FALSE(crt::prepareDataFolder()) << "a file where the folder should be";
+  std::filesystem::create_directory(scratch.at("lists in a file"));
+  scratch.write("lists in a file/Documents and Settings", "");
+  std::filesystem::create_directory(scratch.at("closed"));
+  struct Case {
+    std::string folder;
+    const char* failOpensOf;
+    std::string whyNot;
+  };
+  const Case cases[] = {
+      {scratch.at("file"), "", "cannot make it: Not a directory"},
+      {scratch.at("file/below"), "", "cannot make it: Not a directory"},
+      {scratch.at("lists in a file"), "", "Documents and Settings: cannot make it: Not a directory"},
+      {scratch.at("closed"), "closed", "cannot open it: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    crt::FailingFileSystem files;
+    files.failOpensOf = c.failOpensOf;
+    crt::installFileSystem(&files);
+    crt::setDataFolder(c.folder);
+    std::string whyNot;
+    EXPECT_FALSE(crt::prepareDataFolder(&whyNot)) << c.folder;
+    EXPECT_EQ(whyNot, c.whyNot) << c.folder;
+    crt::installFileSystem(nullptr);
+  }
+}
+
+// Each lock is a descriptor of its own, so one process can stand for two.
+TEST(DataFolder, OneLockHolderAtATime) {
+  TemporaryDataFolder scratch;
+  using State = crt::DataFolderLock::State;
+  {
+    crt::DataFolderLock first;
+    EXPECT_EQ(first.state(), State::held);
+    crt::DataFolderLock second;
+    EXPECT_EQ(second.state(), State::heldElsewhere);
+    EXPECT_EQ(second.whyNot(), "");
+  }
+  EXPECT_EQ(crt::DataFolderLock().state(), State::held) << "let go with its holder";
+  EXPECT_EQ(scratch.mode(crt::lockFileName), 0600u);
+
+  std::filesystem::remove(scratch.at(crt::lockFileName));
+  std::filesystem::create_symlink(scratch.at("elsewhere"), scratch.at(crt::lockFileName));
+  crt::DataFolderLock throughALink;
+  EXPECT_EQ(throughALink.state(), State::failed);
+  EXPECT_EQ(throughALink.whyNot(), "tervalo.lock: cannot open it: Too many levels of symbolic links");
+  EXPECT_FALSE(scratch.exists("elsewhere"));
 }
 
 }  // namespace

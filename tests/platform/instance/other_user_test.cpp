@@ -8,6 +8,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -41,15 +42,20 @@ protected:
   }
 };
 
+// The peer is opened here and run by its descriptor: the other user may not be able
+// to reach it by its path (a build under a folder only its owner can enter).
 TEST_F(OtherUserTest, CannotFindTheWindow) {
   createWindow();
   std::string binary = INSTANCE_PEER;
+  int peer = open(binary.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(peer, 0);
   char* argv[] = {binary.data(), const_cast<char*>("PeerWindow"), const_cast<char*>(title), nullptr};
   EXPECT_EQ(asOtherUser([&] {
-              execve(argv[0], argv, environ);
+              fexecve(peer, argv, environ);
               return 101;
             }),
             PEER_NOT_FOUND);
+  close(peer);
 }
 
 // Even with the folder and socket opened up to everyone, the listener turns the stranger away.

@@ -1,0 +1,21 @@
+#pragma once
+// What the run time could not do with a file (a save that failed, a list file
+// refused, a contacts file cut short), told to the user while the record lives: a
+// line on standard error and the same line in the transcript, the phone's event
+// log. The program itself reports nothing.
+
+#include "device/headless/transcript.h"
+#include "platform/crt/file_problems.h"
+
+#include <string>
+
+class RunReports {
+public:
+  explicit RunReports(Transcript& transcript);
+  ~RunReports();
+  RunReports(const RunReports&) = delete;
+  RunReports& operator=(const RunReports&) = delete;
+};
+
+// The line for `problem`, e.g. "error: cannot save /d/x.txt: No space left on device".
+std::string describeFileProblem(const crt::FileProblem& problem);

@@ -1,0 +1,16 @@
+#pragma once
+// A start that finds another instance: it shows and brings the running one forward
+// and ends, having read and written nothing of the data folder.
+
+#include "device/headless/transcript.h"
+#include "platform/base/types.h"
+
+#include <chrono>
+
+// Another process holds the data folder: that one may still be starting, so its
+// window is looked for up to this long.
+inline constexpr std::chrono::milliseconds runningInstanceSearch{2000};
+
+// Looks for the running instance's window for up to `search` (0: once) and brings it
+// forward when found; says in the transcript how it went. True when it was found.
+bool handOverToRunningInstance(HINSTANCE resources, std::chrono::milliseconds search, Transcript& transcript);

@@ -1,0 +1,35 @@
+#include "platform/crt/data_folder_lock.h"
+
+#include "platform/crt/data_folder.h"
+#include "platform/crt/file_system.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace crt {
+
+DataFolderLock::DataFolderLock() {
+  FileSystem& files = currentFileSystem();
+  fd_ = files.open(resolveDataPath(lockFileName), OpenFor::lockFile);
+  if (fd_ < 0) {
+    whyNot_ = std::string(lockFileName) + ": cannot open it: " + std::strerror(errno);
+    return;
+  }
+  if (files.lock(fd_)) {
+    state_ = State::held;
+    return;
+  }
+  if (errno == EWOULDBLOCK) {
+    state_ = State::heldElsewhere;
+  } else {
+    whyNot_ = std::string(lockFileName) + ": cannot lock it: " + std::strerror(errno);
+  }
+  files.close(fd_);
+  fd_ = -1;
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) currentFileSystem().close(fd_);
+}
+
+}  // namespace crt

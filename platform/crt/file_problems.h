@@ -1,0 +1,33 @@
+#pragma once
+// What the run time could not do with a file. The program itself reports nothing;
+// the process around it may listen and tell the user.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace crt {
+
+// A list file larger than this is not read: it can't be a list of phone numbers.
+inline constexpr std::uint64_t largestReadableFile = std::uint64_t{256} << 20;
+
+struct FileProblem {
+  enum class Kind {
+    notRegular,  // not a file after following links (a folder, a FIFO, a device, a dangling link):
+                 // neither read nor written this run
+    tooLarge,    // larger than largestReadableFile: neither read nor written this run
+    notSaved,    // a "w" stream could not be opened or completed; the old file stays
+    partlyRead,  // a bound stopped the reading of a file, which was used up to there
+  };
+  Kind kind;
+  std::string path;
+  std::string reason;  // notSaved: why, in the system's words; partlyRead: what was read
+};
+
+using FileProblemListener = std::function<void(const FileProblem& problem)>;
+
+// Replaces the listener; an empty one stops the reports.
+void setFileProblemListener(FileProblemListener listener);
+void reportFileProblem(const FileProblem& problem);
+
+}  // namespace crt
