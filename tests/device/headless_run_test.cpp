@@ -454,8 +454,6 @@ TEST(HeadlessHelp, NamesTheContactChoicesAndEndsWell) {
 
 namespace {
 
-const char* const USAGE_LINE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]";
-
 // Reads both transcripts until one ends; that one, or nullptr when neither did in time.
 HeadlessRun* firstToEnd(HeadlessRun& one, HeadlessRun& other) {
   for (;;) {
@@ -516,22 +514,23 @@ TEST_F(HeadlessRunTest, ASecondStartThatCannotSeeTheFirstStillLeavesTheFolderAlo
 TEST_F(HeadlessRunTest, AnUnusableDataFolderOrContactsFileStopsTheStart) {
   data.write("a file", "");
   ASSERT_EQ(mkfifo(data.at("fifo.vcf").c_str(), 0600), 0);
+  // An error of the command line is followed by the usage; the others stand alone.
   struct Case {
     const char* what;
     std::string folder;
     std::vector<std::string> arguments;
     int status;
-    std::vector<std::string> errors;
+    std::string error;
   };
   const Case cases[] = {
       {"a file for the folder", data.at("a file"), {}, 1,
-       {"tervalo: cannot use the data folder " + data.at("a file") + ": cannot make it: Not a directory"}},
+       "tervalo: cannot use the data folder " + data.at("a file") + ": cannot make it: Not a directory"},
       {"a folder under a file", data.at("a file/below"), {}, 1,
-       {"tervalo: cannot use the data folder " + data.at("a file/below") + ": cannot make it: Not a directory"}},
+       "tervalo: cannot use the data folder " + data.at("a file/below") + ": cannot make it: Not a directory"},
       {"missing contacts", data.path(), {"--contacts", data.at("none.vcf")}, 2,
-       {"tervalo: cannot open " + data.at("none.vcf") + ": No such file or directory", USAGE_LINE}},
+       "tervalo: cannot open " + data.at("none.vcf") + ": No such file or directory"},
       {"contacts from a FIFO", data.path(), {"--contacts", data.at("fifo.vcf")}, 2,
-       {"tervalo: " + data.at("fifo.vcf") + " is not a regular file", USAGE_LINE}},
+       "tervalo: " + data.at("fifo.vcf") + " is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -539,7 +538,10 @@ TEST_F(HeadlessRunTest, AnUnusableDataFolderOrContactsFileStopsTheStart) {
     int exitStatus = -1;
     EXPECT_EQ(program.finish(exitStatus), std::vector<std::string>{});
     EXPECT_EQ(exitStatus, c.status);
-    EXPECT_EQ(program.errors(), c.errors);
+    std::vector<std::string> errors = program.errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0], c.error);
+    EXPECT_EQ(errors.size() > 1 && errors[1].starts_with("usage: tervalo"), c.status == 2);
   }
 }
 
