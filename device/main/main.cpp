@@ -7,6 +7,7 @@
 #include "device/headless/script_runner.h"
 #include "device/headless/transcript.h"
 #include "device/main/options.h"
+#include "device/main/program_version.h"
 #include "device/main/termination_signals.h"
 #include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n";
+constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n"
+                              "       tervalo --version\n";
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
@@ -71,6 +73,10 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
   if (!options) return fail(error);
+  if (options->version) {
+    std::cout << programVersion(loadEmbeddedResources()) << '\n';
+    return 0;
+  }
   if (!options->headless) return fail("the screen is not available yet; run with --headless");
 
   int script = options->scriptPath.empty() ? STDIN_FILENO : open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);

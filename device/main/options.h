@@ -6,6 +6,7 @@
 
 struct Options {
   bool headless = false;
+  bool version = false;  // print the version and end
   std::string dataDir;     // empty: the folder the environment names
   std::string scriptPath;  // empty: standard input
   std::string contactsPath;  // a vCard file; empty: contacts.vcf in the data folder, if any
