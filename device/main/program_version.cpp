@@ -5,7 +5,6 @@
 #include "platform/crt/utf8.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
 #include "resources/resource_ids.h"
 
 std::string programVersion(HINSTANCE resources) {
