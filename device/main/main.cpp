@@ -12,6 +12,7 @@
 #include "device/main/options.h"
 #include "device/main/run_reports.h"
 #include "device/main/second_start.h"
+#include "device/main/program_version.h"
 #include "device/main/termination_signals.h"
 #include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
@@ -38,6 +39,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf|eds|none]\n"
+    "       tervalo --version\n"
+    "       tervalo --help\n"
     "  --contacts FILE.vcf  the contacts of a vCard file\n"
     "  --contacts eds       the contacts of the session's address books (Evolution Data Server)\n"
     "  --contacts none      no contacts\n"
@@ -112,6 +115,10 @@ int main(int argc, char** argv) {
   if (!options) return fail(error);
   if (options->help) {
     std::cout << USAGE;
+    return 0;
+  }
+  if (options->version) {
+    std::cout << programVersion(loadEmbeddedResources()) << '\n';
     return 0;
   }
   if (!options->headless) return fail("the screen is not available yet; run with --headless");

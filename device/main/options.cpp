@@ -18,6 +18,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       options.headless = true;
     else if (argument == "--help")
       options.help = true;
+    else if (argument == "--version")
+      options.version = true;
     else if (argument == "--data-dir") {
       if (!value(options.dataDir)) return std::nullopt;
     } else if (argument == "--script") {

@@ -7,6 +7,7 @@
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;  // print the version and end
   std::string dataDir;     // empty: the folder the environment names
   std::string scriptPath;  // empty: standard input
   std::string contactsPath;  // a vCard file, "eds" or "none"; empty: the default order (chooseContactSource)
