@@ -3,17 +3,20 @@
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -30,7 +33,8 @@ std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
   return variables;
 }
 
-// The tervalo process with its standard input and output on pipes.
+// The tervalo process with its standard input and output on pipes. A run that
+// outlasts its time limit is killed, and its transcript ends there.
 class HeadlessRun {
 public:
   explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "") {
@@ -67,6 +71,14 @@ public:
 
   void signal(int number) { kill(pid_, number); }
 
+  // Whether the process has `number` blocked yet, as its main does first thing.
+  bool blocks(int number) const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("SigBlk:")) return (std::stoull(line.substr(7), nullptr, 16) >> (number - 1)) & 1;
+    return false;
+  }
+
   // Reads the transcript until `event` has come; false when the program ended first.
   bool waitForEvent(const std::string& event) {
     for (;;) {
@@ -85,11 +97,15 @@ public:
     int status = 0;
     waitpid(pid_, &status, 0);
     exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return events_;
   }
 
   // The tray's changes come with every run; most tests look past them.
   bool keepTrayEvents = false;
+  // Set by finish: the signal that ended the process, or 0.
+  int endingSignal = 0;
+  bool timedOut = false;
 
 private:
   pid_t pid_ = -1;
@@ -98,8 +114,18 @@ private:
   std::string partial_;
   std::vector<std::string> events_;
   std::size_t parsed_ = 0;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
 
   bool readMore() {
+    if (timedOut) return false;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+    pollfd output{output_, POLLIN, 0};
+    if (left.count() <= 0 || poll(&output, 1, static_cast<int>(left.count())) == 0) {
+      ADD_FAILURE() << "the run outlasted its time limit";
+      timedOut = true;
+      kill(pid_, SIGKILL);
+      return false;
+    }
     char chunk[4096];
     ssize_t count = read(output_, chunk, sizeof chunk);
     if (count <= 0) return false;
@@ -213,6 +239,56 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
     program.finish(exitStatus);
     EXPECT_EQ(exitStatus, 0);
     EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+  }
+}
+
+// The list is large enough that the signal comes while it loads, before the
+// main window exists: the request is kept and taken once the window is there.
+TEST_F(HeadlessRunTest, ATerminationSignalDuringStartUpIsKept) {
+  std::string numbers;
+  for (int i = 0; i < 1'000'000; ++i) numbers += std::to_string(500'000'000 + i) + "\n";
+  data.write("Documents and Settings/01Acceptdata.txt", numbers + "123\n");  // the short line goes at a save
+  HeadlessRun program(data.path());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Before main blocks it, the signal would end the process at once, as any process.
+  for (int tries = 0; !program.blocks(SIGTERM) && tries < 2000; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  program.signal(SIGTERM);
+  EXPECT_TRUE(program.waitForEvent("end 0")) << "the program ends with its input still open";
+  int exitStatus = -1;
+  program.finish(exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+  EXPECT_TRUE(data.read("Documents and Settings/01Acceptdata.txt") == numbers) << "saved, without the short line";
+}
+
+// SIGUSR1 is none of the program's: it keeps the disposition the process was
+// started with, and the shutdown signals still work after it.
+TEST_F(HeadlessRunTest, SigUsr1IsLeftAloneAndTermStillEndsTheRun) {
+  for (bool ignored : {true, false}) {
+    SCOPED_TRACE(ignored ? "SIGUSR1 ignored from the start" : "SIGUSR1 at its default");
+    data.write("Documents and Settings/01Acceptdelay.txt", "0100\n");
+    // An ignored signal stays ignored in the process spawned.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    if (ignored) sigaction(SIGUSR1, &ignore, &before);
+    HeadlessRun program(data.path());
+    if (ignored) sigaction(SIGUSR1, &before, nullptr);
+    program.send("ring 501234567\n");
+    ASSERT_TRUE(program.waitForEvent("ring 501234567"));
+    program.signal(SIGUSR1);
+    if (ignored) {
+      program.signal(SIGTERM);
+      EXPECT_TRUE(program.waitForEvent("end 0"));
+    }
+    int exitStatus = -1;
+    program.finish(exitStatus);
+    if (ignored) {
+      EXPECT_EQ(exitStatus, 0);
+      EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+    } else {
+      EXPECT_EQ(program.endingSignal, SIGUSR1) << "its default ends the process";
+    }
   }
 }
 
