@@ -154,6 +154,16 @@ protected:
     return program.finish(exitStatus);
   }
 
+  // The run ends with its input still open (so not at the script's end), with
+  // exit code 0 and the lists saved: the delay file's "0100" is written as "100".
+  void expectEndSavingTheLists(HeadlessRun& program) {
+    EXPECT_TRUE(program.waitForEvent("end 0")) << "the program ends with its input still open";
+    int exitStatus = -1;
+    program.finish(exitStatus);
+    EXPECT_EQ(exitStatus, 0);
+    EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+  }
+
   TemporaryDataFolder data;
 };
 
@@ -168,45 +178,31 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
+// A call that no longer rings when the delay ends gets no keys: neither the
+// one the user took by hand (in Silent the reject keys would end it) nor the
+// one whose caller gave up. Those rows wait a longer delay, to act within it.
 TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
   struct Row {
     const char* name;
+    const char* delay;
     std::string script;
     std::vector<std::string> events;
   };
   const Row rows[] = {
-      {"accepted", "ring 501234567\nwait 400\nhangup\nexit\n",
+      {"accepted", "100", "ring 501234567\nwait 400\nhangup\nexit\n",
        joined({{"ring 501234567"}, answerKeys, {"ended", "end 0"}})},
-      {"rejected", "ring 600111222\nwait 400\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
-      {"ignored", "ring 700333444\nwait 400\ngiveup\nexit\n", {"ring 700333444", "gave up", "end 0"}},
-      {"withheld", "ring\nwait 400\ngiveup\nclose\n", {"ring withheld", "gave up", "end 0"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    int exitStatus = -1;
-    EXPECT_EQ(run(row.script, exitStatus), row.events);
-    EXPECT_EQ(exitStatus, 0);
-  }
-}
-
-// A call that no longer rings when the delay ends gets no keys: neither the
-// one the user took by hand (in Silent the reject keys would end it) nor the
-// one whose caller gave up.
-TEST_F(HeadlessRunTest, ACallThatStoppedRingingDuringTheWaitGetsNoKeys) {
-  struct Row {
-    const char* name;
-    std::string script;
-    std::vector<std::string> events;
-  };
-  const Row rows[] = {
-      {"answered by hand in Silent", "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
+      {"rejected", "100", "ring 600111222\nwait 400\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
+      {"ignored", "100", "ring 700333444\nwait 400\ngiveup\nexit\n", {"ring 700333444", "gave up", "end 0"}},
+      {"withheld", "100", "ring\nwait 400\ngiveup\nclose\n", {"ring withheld", "gave up", "end 0"}},
+      {"answered by hand in Silent", "1000",
+       "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
        {"ring 501234567", "answered", "ended", "end 0"}},
-      {"caller gave up", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
+      {"caller gave up during the wait", "1000", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
        {"ring 501234567", "gave up", "end 0"}},
   };
-  data.write("Documents and Settings/01Acceptdelay.txt", "1000\n");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    data.write("Documents and Settings/01Acceptdelay.txt", std::string(row.delay) + "\n");
     int exitStatus = -1;
     EXPECT_EQ(run(row.script, exitStatus), row.events);
     EXPECT_EQ(exitStatus, 0);
@@ -234,11 +230,7 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
     program.send("ring 501234567\n");
     ASSERT_TRUE(program.waitForEvent("ring 501234567"));
     program.signal(number);
-    EXPECT_TRUE(program.waitForEvent("end 0")) << "the program ends with its input still open";
-    int exitStatus = -1;
-    program.finish(exitStatus);
-    EXPECT_EQ(exitStatus, 0);
-    EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+    expectEndSavingTheLists(program);
   }
 }
 
@@ -254,11 +246,7 @@ TEST_F(HeadlessRunTest, ATerminationSignalDuringStartUpIsKept) {
   for (int tries = 0; !program.blocks(SIGTERM) && tries < 2000; ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   program.signal(SIGTERM);
-  EXPECT_TRUE(program.waitForEvent("end 0")) << "the program ends with its input still open";
-  int exitStatus = -1;
-  program.finish(exitStatus);
-  EXPECT_EQ(exitStatus, 0);
-  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+  expectEndSavingTheLists(program);
   EXPECT_TRUE(data.read("Documents and Settings/01Acceptdata.txt") == numbers) << "saved, without the short line";
 }
 
@@ -279,14 +267,10 @@ TEST_F(HeadlessRunTest, SigUsr1IsLeftAloneAndTermStillEndsTheRun) {
     program.signal(SIGUSR1);
     if (ignored) {
       program.signal(SIGTERM);
-      EXPECT_TRUE(program.waitForEvent("end 0"));
-    }
-    int exitStatus = -1;
-    program.finish(exitStatus);
-    if (ignored) {
-      EXPECT_EQ(exitStatus, 0);
-      EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+      expectEndSavingTheLists(program);
     } else {
+      int exitStatus = -1;
+      program.finish(exitStatus);
       EXPECT_EQ(program.endingSignal, SIGUSR1) << "its default ends the process";
     }
   }
