@@ -40,15 +40,19 @@ DWORD waitLeft(std::uint64_t start) {
   return elapsed < delay ? delay - elapsed : 0;
 }
 
-// "Status" once more, as the delay ends: the talking bit brought up to date,
-// and false when the call rings no more (taken by hand, or the caller gave
-// up), since the keys would then act on whatever else the phone is doing. A
-// phone that does not say leaves the call to be decided as it was captured.
-bool stillRinging() {
+// The phone's state once more, as the delay ends: the talking bit brought up
+// to date, and false when the captured call rings no more (taken by hand, or
+// the caller gave up, perhaps with another caller ringing since), as the keys
+// would then act on whatever else the phone is doing. A new caller's own ring
+// message comes after the wait. What the phone does not say leaves the call
+// to be decided as it was captured.
+bool capturedCallStillRings() {
   DWORD status = 0;
   if (!readPhoneStatus(status)) return true;
   app->isTalking = isTalkingStatus(status);
-  return isRinging(status);
+  if (!isRinging(status)) return false;
+  std::u16string number;
+  return !readCallerNumber(number) || number == app->incomingNumber;
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ bool stillRinging() {
 std::uint64_t decideCall(std::uint64_t start) {
   if (start == 0) return 0;
   if (waitLeft(start) > 0) return start;
-  if (!stillRinging()) return 0;
+  if (!capturedCallStillRings()) return 0;
 
   if (!app->isTalking && isListed(app->acceptList))
     sendAnswerKeys();
