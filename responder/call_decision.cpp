@@ -32,12 +32,11 @@ DWORD responderDelay() {
 
 bool isListed(const NumberList& list) { return list.find(app->incomingNumber) != -1; }
 
-// Milliseconds until the call's delay is over; 0 once it is.
-// Unsigned 32-bit difference: correct across a wrap of the clock.
-DWORD waitLeft(std::uint64_t start) {
+// Whether the call's delay is over. Unsigned 32-bit difference: correct across
+// a wrap of the clock.
+bool delayHasPassed(std::uint64_t start) {
   DWORD elapsed = timeGetTime() - static_cast<DWORD>(start);
-  DWORD delay = responderDelay();
-  return elapsed < delay ? delay - elapsed : 0;
+  return elapsed >= responderDelay();
 }
 
 // The phone's state once more, as the delay ends: the talking bit brought up
@@ -59,7 +58,7 @@ bool capturedCallStillRings() {
 
 std::uint64_t decideCall(std::uint64_t start) {
   if (start == 0) return 0;
-  if (waitLeft(start) > 0) return start;
+  if (!delayHasPassed(start)) return start;
   if (!capturedCallStillRings()) return 0;
 
   if (!app->isTalking && isListed(app->acceptList))
@@ -71,11 +70,12 @@ std::uint64_t decideCall(std::uint64_t start) {
   return 0;
 }
 
-// One sleep to the end of the delay, another only if the clock wakes early;
-// the decision reads the phone's state as it is then.
+// One sleep to the moment the delay ends, another only if the clock wakes
+// early; the decision reads the phone's state as it is then.
 void runPendingCall() {
   while (app->pendingCallStart != 0) {
-    if (DWORD left = waitLeft(app->pendingCallStart)) Sleep(left);
+    if (!delayHasPassed(app->pendingCallStart))
+      currentClock().sleepUntil(static_cast<DWORD>(app->pendingCallStart) + responderDelay());
     app->pendingCallStart = decideCall(app->pendingCallStart);
   }
 }
