@@ -14,16 +14,20 @@ void refreshTalkingFlag() {
   if (readPhoneStatus(status)) app->isTalking = isTalkingStatus(status);
 }
 
+bool readCallerNumber(std::u16string& number) {
+  WCHAR text[CALLER_NUMBER_CHARS] = {};
+  bool read =
+      RegistryGetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, text, CALLER_NUMBER_CHARS) == S_OK;
+  text[CALLER_NUMBER_CHARS - 1] = 0;
+  number = read ? text : u"";
+  return read;
+}
+
 namespace {
 
 void captureRingingCall() {
-  WCHAR number[CALLER_NUMBER_CHARS] = {};
-  if (RegistryGetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, number, CALLER_NUMBER_CHARS) !=
-      S_OK)
-    number[0] = 0;
-  number[CALLER_NUMBER_CHARS - 1] = 0;
-  app->incomingNumber = number;
-  SetDlgItemTextW(app->mainWindow, IDC_CALLER_NUMBER, number);
+  readCallerNumber(app->incomingNumber);
+  SetDlgItemTextW(app->mainWindow, IDC_CALLER_NUMBER, app->incomingNumber.c_str());
   // 0 means "no call pending", so a ring that starts at clock reading 0 is
   // timed from 1: the call waits one millisecond longer instead of being lost.
   DWORD now = timeGetTime();

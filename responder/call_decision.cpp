@@ -32,31 +32,34 @@ DWORD responderDelay() {
 
 bool isListed(const NumberList& list) { return list.find(app->incomingNumber) != -1; }
 
-// Milliseconds until the call's delay is over; 0 once it is.
-// Unsigned 32-bit difference: correct across a wrap of the clock.
-DWORD waitLeft(std::uint64_t start) {
+// Whether the call's delay is over. Unsigned 32-bit difference: correct across
+// a wrap of the clock.
+bool delayHasPassed(std::uint64_t start) {
   DWORD elapsed = timeGetTime() - static_cast<DWORD>(start);
-  DWORD delay = responderDelay();
-  return elapsed < delay ? delay - elapsed : 0;
+  return elapsed >= responderDelay();
 }
 
-// "Status" once more, as the delay ends: the talking bit brought up to date,
-// and false when the call rings no more (taken by hand, or the caller gave
-// up), since the keys would then act on whatever else the phone is doing. A
-// phone that does not say leaves the call to be decided as it was captured.
-bool stillRinging() {
+// The phone's state once more, as the delay ends: the talking bit brought up
+// to date, and false when the captured call rings no more (taken by hand, or
+// the caller gave up, perhaps with another caller ringing since), as the keys
+// would then act on whatever else the phone is doing. A new caller's own ring
+// message comes after the wait. What the phone does not say leaves the call
+// to be decided as it was captured.
+bool capturedCallStillRings() {
   DWORD status = 0;
   if (!readPhoneStatus(status)) return true;
   app->isTalking = isTalkingStatus(status);
-  return isRinging(status);
+  if (!isRinging(status)) return false;
+  std::u16string number;
+  return !readCallerNumber(number) || number == app->incomingNumber;
 }
 
 }  // namespace
 
 std::uint64_t decideCall(std::uint64_t start) {
   if (start == 0) return 0;
-  if (waitLeft(start) > 0) return start;
-  if (!stillRinging()) return 0;
+  if (!delayHasPassed(start)) return start;
+  if (!capturedCallStillRings()) return 0;
 
   if (!app->isTalking && isListed(app->acceptList))
     sendAnswerKeys();
@@ -67,11 +70,12 @@ std::uint64_t decideCall(std::uint64_t start) {
   return 0;
 }
 
-// One sleep to the end of the delay, another only if the clock wakes early;
-// the decision reads the phone's state as it is then.
+// One sleep to the moment the delay ends, another only if the clock wakes
+// early; the decision reads the phone's state as it is then.
 void runPendingCall() {
   while (app->pendingCallStart != 0) {
-    if (DWORD left = waitLeft(app->pendingCallStart)) Sleep(left);
+    if (!delayHasPassed(app->pendingCallStart))
+      currentClock().sleepUntil(static_cast<DWORD>(app->pendingCallStart) + responderDelay());
     app->pendingCallStart = decideCall(app->pendingCallStart);
   }
 }

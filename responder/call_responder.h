@@ -6,6 +6,7 @@
 #include "platform/phone/registry.h"
 
 #include <cstdint>
+#include <string>
 
 inline constexpr UINT WM_INCOMING_CALL_CHANGED = 10001;
 inline constexpr UINT WM_TALKING_CHANGED = 10003;
@@ -22,6 +23,9 @@ inline constexpr UINT CALLER_NUMBER_CHARS = 32;
 
 // Reads "Status"; false when the phone does not say.
 bool readPhoneStatus(DWORD& status);
+// Reads "Incoming Caller Number", cut to 31 characters; false, with an empty
+// number, when the phone does not say.
+bool readCallerNumber(std::u16string& number);
 
 // The two bits the responder watches, taken from the upper half of "Status".
 inline bool isRinging(DWORD status) { return ((status >> 16) & (PHONE_STATUS_INCOMING_CALL >> 16)) != 0; }

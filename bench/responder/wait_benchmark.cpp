@@ -48,6 +48,10 @@ public:
     real_.sleep(ms);
     ++wakeUps;
   }
+  void sleepUntil(DWORD due) override {
+    real_.sleepUntil(due);
+    ++wakeUps;
+  }
   void waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD ms) override {
     real_.waitFor(wake, lock, ms);
     ++wakeUps;

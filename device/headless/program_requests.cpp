@@ -22,4 +22,8 @@ bool waitForMainWindow(std::chrono::milliseconds limit) {
 
 void requestExit() { PostMessageW(mainWindow(), WM_COMMAND, IDM_EXIT, 0); }
 
-void requestClose() { PostMessageW(mainWindow(), WM_CLOSE, 0, 0); }
+// A window of another instance refuses the message, as does no window at all.
+bool requestClose() {
+  HWND window = mainWindow();
+  return window && PostMessageW(window, WM_CLOSE, 0, 0);
+}

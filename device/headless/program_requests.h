@@ -8,5 +8,6 @@
 bool waitForMainWindow(std::chrono::milliseconds limit);
 // The user chooses Exit and confirms it.
 void requestExit();
-// A close request from outside, as when the phone shuts down.
-void requestClose();
+// A close request from outside, as when the phone shuts down; false when no
+// main window of this process was there to take it.
+bool requestClose();

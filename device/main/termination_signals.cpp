@@ -2,37 +2,72 @@
 
 #include "device/headless/program_requests.h"
 
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 
 namespace {
 
-// SIGUSR1 is the watcher's own: it tells it to stop.
-sigset_t watchedSignals() {
+// How often a kept request looks for the main window again.
+constexpr int RETRY_MS = 5;
+
+sigset_t shutdownSignals() {
   sigset_t signals;
   sigemptyset(&signals);
-  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGUSR1}) sigaddset(&signals, signal);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
   return signals;
 }
 
 }  // namespace
 
 void TerminationSignals::blockInAllThreads() {
-  sigset_t signals = watchedSignals();
+  sigset_t signals = shutdownSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
-TerminationSignals::TerminationSignals() : watcher_([this] { watch(); }) {}
-
-TerminationSignals::~TerminationSignals() {
-  pthread_kill(watcher_.native_handle(), SIGUSR1);
-  watcher_.join();
+TerminationSignals::TerminationSignals() {
+  sigset_t signals = shutdownSignals();
+  signals_ = signalfd(-1, &signals, SFD_CLOEXEC);
+  stop_ = eventfd(0, EFD_CLOEXEC);
+  if (signals_ < 0 || stop_ < 0) {
+    // Without a watcher the signals must at least still end the process.
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    return;
+  }
+  watcher_ = std::thread([this] { watch(); });
 }
 
+TerminationSignals::~TerminationSignals() {
+  if (watcher_.joinable()) {
+    std::uint64_t one = 1;
+    (void)!write(stop_, &one, sizeof one);
+    watcher_.join();
+  }
+  if (signals_ >= 0) close(signals_);
+  if (stop_ >= 0) close(stop_);
+}
+
+// A request stays kept until the main window has taken it: while it waits, the
+// watcher looks for the window every few milliseconds; otherwise it sleeps.
 void TerminationSignals::watch() {
-  sigset_t signals = watchedSignals();
+  bool kept = false;
   for (;;) {
-    int received = 0;
-    if (sigwait(&signals, &received) != 0 || received == SIGUSR1) return;
-    requestClose();
+    pollfd watched[] = {{signals_, POLLIN, 0}, {stop_, POLLIN, 0}};
+    if (poll(watched, 2, kept ? RETRY_MS : -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (watched[1].revents) return;
+    if (watched[0].revents & POLLIN) {
+      signalfd_siginfo received{};
+      if (read(signals_, &received, sizeof received) == sizeof received) kept = true;
+    }
+    if (kept && requestClose()) kept = false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -13,6 +14,12 @@ public:
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
   }
   void sleep(DWORD ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void sleepUntil(DWORD due) override {
+    using std::chrono::milliseconds;
+    auto since = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    auto left = static_cast<std::int32_t>(due - static_cast<DWORD>(since.count()));
+    if (left > 0) std::this_thread::sleep_until(std::chrono::steady_clock::time_point(since + milliseconds(left)));
+  }
   void waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD ms) override {
     wake.wait_for(lock, std::chrono::milliseconds(ms));
   }
@@ -22,6 +29,11 @@ SteadyClock steadyClock;
 std::atomic<Clock*> installed{&steadyClock};
 
 }  // namespace
+
+void Clock::sleepUntil(DWORD due) {
+  auto left = static_cast<std::int32_t>(due - now());
+  if (left > 0) sleep(static_cast<DWORD>(left));
+}
 
 void Clock::waitFor(std::condition_variable&, std::unique_lock<std::mutex>& lock, DWORD ms) {
   lock.unlock();

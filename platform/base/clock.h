@@ -12,6 +12,10 @@ public:
   virtual ~Clock() = default;
   virtual DWORD now() = 0;
   virtual void sleep(DWORD ms) = 0;
+  // Sleeps until the clock reads `due` (at once when that is no later than now,
+  // by the signed difference). The default sleeps the whole milliseconds left;
+  // the real clock wakes at the start of that millisecond, not part-way into it.
+  virtual void sleepUntil(DWORD due);
   // Blocks on `wake` for up to `ms` of this clock's time; `lock` is held on
   // entry and on return, and the caller rechecks what it waits for. The
   // default sleeps instead, so a test clock whose sleep moves time on lets a

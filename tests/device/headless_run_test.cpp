@@ -13,12 +13,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -36,7 +38,8 @@ std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
 }
 
 // The tervalo process with its standard input and output on pipes, and its
-// standard error in a file of its own.
+// standard error in a file of its own. A run that outlasts its time limit is
+// killed, and its transcript ends there.
 class HeadlessRun {
 public:
   explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "",
@@ -89,6 +92,14 @@ public:
 
   void signal(int number) { kill(pid_, number); }
 
+  // Whether the process has `number` blocked yet, as its main does first thing.
+  bool blocks(int number) const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.starts_with("SigBlk:")) return (std::stoull(line.substr(7), nullptr, 16) >> (number - 1)) & 1;
+    return false;
+  }
+
   // Reads the transcript until `event` has come; false when the program ended first.
   bool waitForEvent(const std::string& event) {
     for (;;) {
@@ -107,15 +118,28 @@ public:
     int status = 0;
     waitpid(pid_, &status, 0);
     exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return events_;
   }
 
   // The tray's changes come with every run; most tests look past them.
   bool keepTrayEvents = false;
+  // Set by finish: the signal that ended the process, or 0.
+  int endingSignal = 0;
+  bool timedOut = false;
 
   int output() const { return output_; }
-  // Reads what the transcript has; false at its end.
+  // Reads what the transcript has; false at its end, or when the time limit is up.
   bool readMore() {
+    if (timedOut) return false;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+    pollfd output{output_, POLLIN, 0};
+    if (left.count() <= 0 || poll(&output, 1, static_cast<int>(left.count())) == 0) {
+      ADD_FAILURE() << "the run outlasted its time limit";
+      timedOut = true;
+      kill(pid_, SIGKILL);
+      return false;
+    }
     char chunk[4096];
     ssize_t count = read(output_, chunk, sizeof chunk);
     if (count <= 0) return false;
@@ -137,6 +161,7 @@ private:
   std::string partial_;
   std::vector<std::string> events_;
   std::size_t parsed_ = 0;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
 };
 
 constexpr std::size_t LONGEST_SCRIPT_LINE = 64 * 1024;
@@ -156,6 +181,16 @@ protected:
     return program.finish(exitStatus);
   }
 
+  // The run ends with its input still open (so not at the script's end), with
+  // exit code 0 and the lists saved: the delay file's "0100" is written as "100".
+  void expectEndSavingTheLists(HeadlessRun& program) {
+    EXPECT_TRUE(program.waitForEvent("end 0")) << "the program ends with its input still open";
+    int exitStatus = -1;
+    program.finish(exitStatus);
+    EXPECT_EQ(exitStatus, 0);
+    EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+  }
+
   TemporaryDataFolder data;
 };
 
@@ -170,45 +205,31 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
+// A call that no longer rings when the delay ends gets no keys: neither the
+// one the user took by hand (in Silent the reject keys would end it) nor the
+// one whose caller gave up. Those rows wait a longer delay, to act within it.
 TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
   struct Row {
     const char* name;
+    const char* delay;
     std::string script;
     std::vector<std::string> events;
   };
   const Row rows[] = {
-      {"accepted", "ring 501234567\nwait 400\nhangup\nexit\n",
+      {"accepted", "100", "ring 501234567\nwait 400\nhangup\nexit\n",
        joined({{"ring 501234567"}, answerKeys, {"ended", "end 0"}})},
-      {"rejected", "ring 600111222\nwait 400\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
-      {"ignored", "ring 700333444\nwait 400\ngiveup\nexit\n", {"ring 700333444", "gave up", "end 0"}},
-      {"withheld", "ring\nwait 400\ngiveup\nclose\n", {"ring withheld", "gave up", "end 0"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    int exitStatus = -1;
-    EXPECT_EQ(run(row.script, exitStatus), row.events);
-    EXPECT_EQ(exitStatus, 0);
-  }
-}
-
-// A call that no longer rings when the delay ends gets no keys: neither the
-// one the user took by hand (in Silent the reject keys would end it) nor the
-// one whose caller gave up.
-TEST_F(HeadlessRunTest, ACallThatStoppedRingingDuringTheWaitGetsNoKeys) {
-  struct Row {
-    const char* name;
-    std::string script;
-    std::vector<std::string> events;
-  };
-  const Row rows[] = {
-      {"answered by hand in Silent", "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
+      {"rejected", "100", "ring 600111222\nwait 400\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
+      {"ignored", "100", "ring 700333444\nwait 400\ngiveup\nexit\n", {"ring 700333444", "gave up", "end 0"}},
+      {"withheld", "100", "ring\nwait 400\ngiveup\nclose\n", {"ring withheld", "gave up", "end 0"}},
+      {"answered by hand in Silent", "1000",
+       "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
        {"ring 501234567", "answered", "ended", "end 0"}},
-      {"caller gave up", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
+      {"caller gave up during the wait", "1000", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
        {"ring 501234567", "gave up", "end 0"}},
   };
-  data.write("Documents and Settings/01Acceptdelay.txt", "1000\n");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
+    data.write("Documents and Settings/01Acceptdelay.txt", std::string(row.delay) + "\n");
     int exitStatus = -1;
     EXPECT_EQ(run(row.script, exitStatus), row.events);
     EXPECT_EQ(exitStatus, 0);
@@ -236,11 +257,49 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
     program.send("ring 501234567\n");
     ASSERT_TRUE(program.waitForEvent("ring 501234567"));
     program.signal(number);
-    EXPECT_TRUE(program.waitForEvent("end 0")) << "the program ends with its input still open";
-    int exitStatus = -1;
-    program.finish(exitStatus);
-    EXPECT_EQ(exitStatus, 0);
-    EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
+    expectEndSavingTheLists(program);
+  }
+}
+
+// The list is large enough that the signal comes while it loads, before the
+// main window exists: the request is kept and taken once the window is there.
+TEST_F(HeadlessRunTest, ATerminationSignalDuringStartUpIsKept) {
+  std::string numbers;
+  for (int i = 0; i < 1'000'000; ++i) numbers += std::to_string(500'000'000 + i) + "\n";
+  data.write("Documents and Settings/01Acceptdata.txt", numbers + "123\n");  // the short line goes at a save
+  HeadlessRun program(data.path());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Before main blocks it, the signal would end the process at once, as any process.
+  for (int tries = 0; !program.blocks(SIGTERM) && tries < 2000; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  program.signal(SIGTERM);
+  expectEndSavingTheLists(program);
+  EXPECT_TRUE(data.read("Documents and Settings/01Acceptdata.txt") == numbers) << "saved, without the short line";
+}
+
+// SIGUSR1 is none of the program's: it keeps the disposition the process was
+// started with, and the shutdown signals still work after it.
+TEST_F(HeadlessRunTest, SigUsr1IsLeftAloneAndTermStillEndsTheRun) {
+  for (bool ignored : {true, false}) {
+    SCOPED_TRACE(ignored ? "SIGUSR1 ignored from the start" : "SIGUSR1 at its default");
+    data.write("Documents and Settings/01Acceptdelay.txt", "0100\n");
+    // An ignored signal stays ignored in the process spawned.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    if (ignored) sigaction(SIGUSR1, &ignore, &before);
+    HeadlessRun program(data.path());
+    if (ignored) sigaction(SIGUSR1, &before, nullptr);
+    program.send("ring 501234567\n");
+    ASSERT_TRUE(program.waitForEvent("ring 501234567"));
+    program.signal(SIGUSR1);
+    if (ignored) {
+      program.signal(SIGTERM);
+      expectEndSavingTheLists(program);
+    } else {
+      int exitStatus = -1;
+      program.finish(exitStatus);
+      EXPECT_EQ(program.endingSignal, SIGUSR1) << "its default ends the process";
+    }
   }
 }
 

@@ -194,12 +194,13 @@ TEST_F(ResponderTest, RingAtClockZeroIsNotLost) {
   EXPECT_EQ(pressedAction(), Action::Answer);
 }
 
-// "Status" as it stands when the delay ends decides whether the call is acted
-// on: a ring that is gone (taken by hand, or the caller gave up) gets no keys,
-// which would otherwise end the call just taken or act on a phone with nothing
-// ringing.
+// The phone's state as it stands when the delay ends decides whether the call
+// is acted on: a ring that is gone (taken by hand, or the caller gave up, also
+// when another caller rings since) gets no keys, which would otherwise end the
+// call just taken, act on a phone with nothing ringing, or answer a caller by
+// the number of the one before.
 TEST_F(ResponderTest, TheDecisionTakesTheStatusAtTheEndOfTheWait) {
-  enum class Change { None, AnsweredByHand, GaveUp, OtherCallBegan, StatusUnreadable };
+  enum class Change { None, AnsweredByHand, GaveUp, AnotherCallerRings, OtherCallBegan, StatusUnreadable, NumberUnreadable };
   struct Row {
     const char* name;
     Change change;
@@ -213,11 +214,15 @@ TEST_F(ResponderTest, TheDecisionTakesTheStatusAtTheEndOfTheWait) {
       {"taken by hand, silent", Change::AnsweredByHand, false, ResponseMode::Silent, Action::None},
       {"gave up, listed", Change::GaveUp, true, ResponseMode::AutoResponse, Action::None},
       {"gave up, silent", Change::GaveUp, false, ResponseMode::Silent, Action::None},
+      // The captured caller gave up and another rings: that one's own message decides it.
+      {"another caller rings, listed", Change::AnotherCallerRings, true, ResponseMode::AutoResponse, Action::None},
+      {"another caller rings, silent", Change::AnotherCallerRings, false, ResponseMode::Silent, Action::None},
       // Still ringing, but a call is now in progress: the lists are not asked.
       {"ringing beside a call, listed", Change::OtherCallBegan, true, ResponseMode::AutoResponse, Action::None},
       {"ringing beside a call, silent", Change::OtherCallBegan, true, ResponseMode::Silent, Action::Reject},
       // A phone that stops saying leaves the call to be decided as it was captured.
       {"status unreadable, listed", Change::StatusUnreadable, true, ResponseMode::AutoResponse, Action::Answer},
+      {"number unreadable, listed", Change::NumberUnreadable, true, ResponseMode::AutoResponse, Action::Answer},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -234,8 +239,16 @@ TEST_F(ResponderTest, TheDecisionTakesTheStatusAtTheEndOfTheWait) {
           RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
           setStatus(0);
           break;
+        case Change::AnotherCallerRings:
+          setStatus(0);
+          RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"600111222");
+          setStatus(PHONE_STATUS_INCOMING_CALL);
+          break;
         case Change::OtherCallBegan: setStatus(PHONE_STATUS_INCOMING_CALL | PHONE_STATUS_CALL_TALKING); break;
         case Change::StatusUnreadable: RegistryDeleteValue(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE); break;
+        case Change::NumberUnreadable:
+          RegistryDeleteValue(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE);
+          break;
       }
     });
     handleRingMessage();

@@ -46,18 +46,21 @@ private:
     std::function<void()> run;
   };
 
-  // Due by the signed difference, so a schedule may span the wrap of the clock.
+  // Due by the signed difference, so a schedule may span the wrap of the clock;
+  // one sleep may pass several, which run in the order of their times.
   void runDueActions() {
-    for (std::size_t i = 0; i < actions_.size();) {
-      if (static_cast<std::int32_t>(now() - actions_[i].time) >= 0) {
-        auto run = std::move(actions_[i].run);
-        actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(i));
-        run();
-      } else {
-        ++i;
-      }
+    for (;;) {
+      auto earliest = actions_.end();
+      for (auto it = actions_.begin(); it != actions_.end(); ++it)
+        if (overdue(*it) >= 0 && (earliest == actions_.end() || overdue(*it) > overdue(*earliest))) earliest = it;
+      if (earliest == actions_.end()) return;
+      auto run = std::move(earliest->run);
+      actions_.erase(earliest);
+      run();
     }
   }
+
+  std::int32_t overdue(const Action& action) { return static_cast<std::int32_t>(now() - action.time); }
 
   std::vector<Action> actions_;
   int sleeps_ = 0;
