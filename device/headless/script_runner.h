@@ -1,5 +1,5 @@
 #pragma once
-// Plays a headless run's script against the simulated phone and the program,
+// Plays a headless run's script against the phone and the program,
 // on a thread of its own, while the program runs on the main thread. The
 // screen's input goes into the program's queue as raw events; `screen` prints
 // the published snapshot once the program has taken what came before.
@@ -7,6 +7,7 @@
 #include "device/headless/line_reader.h"
 #include "device/headless/script_command.h"
 #include "device/headless/transcript.h"
+#include "device/phone/phone_back_end.h"
 #include "device/phone/simulated_phone.h"
 
 #include "platform/screen/screen_snapshot.h"
@@ -23,8 +24,9 @@
 class ScriptRunner {
 public:
   // Reads the script from `fd`, which it does not close. On the program's
-  // thread before its message loop: starts the publication of snapshots.
-  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript);
+  // thread before its message loop: starts the publication of snapshots. The
+  // call lines (ring, answer, giveup, hangup) need the simulated phone.
+  ScriptRunner(int fd, PhoneBackEnd& phone, Transcript& transcript);
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -36,6 +38,7 @@ private:
   void run();
   bool waitForProgramStart();
   void perform(const ScriptCommand& command);
+  SimulatedPhone* simulatedPhone(const char* what);
   void waitFor(std::uint32_t ms);
   void printScreen();
 
@@ -48,7 +51,8 @@ private:
   void closeWhenSettled();
 
   LineReader reader_;
-  SimulatedPhone& phone_;
+  PhoneBackEnd& phone_;
+  SimulatedPhone* simulated_;  // null on another phone
   Transcript& transcript_;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;

@@ -1,5 +1,5 @@
 // The process: sets the platform up, builds the program's record, runs the
-// program on the simulated phone and tears the record down again.
+// program on the chosen phone and tears the record down again.
 
 #include "app/app_state.h"
 #include "app/win_main.h"
@@ -8,7 +8,7 @@
 #include "device/headless/transcript.h"
 #include "device/main/options.h"
 #include "device/main/termination_signals.h"
-#include "device/phone/simulated_phone.h"
+#include "device/main/phone_choice.h"
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
@@ -25,7 +25,14 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n";
+constexpr const char* USAGE =
+    "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n"
+    "               [--phone simulated|modem] [--modem ID]\n";
+
+constexpr const char* PHONE_HELP =
+    "  --phone simulated  calls come from the script (the default)\n"
+    "  --phone modem      calls come from ModemManager on the system bus\n"
+    "  --modem ID         the modem's index or object path (default: the first with voice calls)\n";
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
@@ -51,7 +58,7 @@ std::string describeTrayChange(const TrayChange& change) {
 }
 
 // The record lives exactly as long as the program runs: its teardown saves the lists.
-int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
+int runProgram(int script, PhoneBackEnd& phone, Transcript& transcript) {
   AppState state;
   app = &state;
   TerminationSignals closeOnSignal;
@@ -71,6 +78,10 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
   if (!options) return fail(error);
+  if (options->help) {
+    std::cout << USAGE << PHONE_HELP;
+    return 0;
+  }
   if (!options->headless) return fail("the screen is not available yet; run with --headless");
 
   int script = options->scriptPath.empty() ? STDIN_FILENO : open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -79,11 +90,12 @@ int main(int argc, char** argv) {
   TerminationSignals::blockInAllThreads();
   setUpPlatform(*options);
   Transcript transcript(std::cout, timeGetTime());
-  SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  auto phone = choosePhone(*options, [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  if (!phone) return fail("this build has no modem back end");
 
-  int exitCode = runProgram(script, phone, transcript);
+  int exitCode = runProgram(script, *phone, transcript);
   app = nullptr;
-  phone.stop();
+  phone->stop();
   transcript.write(timeGetTime(), "end " + std::to_string(exitCode));
   return exitCode;
 }

@@ -4,8 +4,13 @@
 #include <optional>
 #include <string>
 
+enum class PhoneKind { Simulated, Modem };
+
 struct Options {
+  bool help = false;
   bool headless = false;
+  PhoneKind phone = PhoneKind::Simulated;
+  std::string modemId;     // index or object path; empty: the first modem with voice calls
   std::string dataDir;     // empty: the folder the environment names
   std::string scriptPath;  // empty: standard input
   std::string contactsPath;  // a vCard file; empty: contacts.vcf in the data folder, if any

@@ -1,5 +1,5 @@
 #pragma once
-// Where the simulated phone reports what happens to its calls: one line per event,
+// Where a phone back end reports what happens to its calls: one line per event,
 // stamped with timeGetTime() of the moment the event was given to the phone.
 
 #include "platform/base/types.h"
