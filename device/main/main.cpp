@@ -91,7 +91,6 @@ int main(int argc, char** argv) {
   setUpPlatform(*options);
   Transcript transcript(std::cout, timeGetTime());
   auto phone = choosePhone(*options, [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
-  if (!phone) return fail("this build has no modem back end");
 
   int exitCode = runProgram(script, *phone, transcript);
   app = nullptr;

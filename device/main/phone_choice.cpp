@@ -1,5 +1,6 @@
 #include "device/main/phone_choice.h"
 
+#include "device/modem/modem_phone.h"
 #include "device/phone/simulated_phone.h"
 
 #include <utility>
@@ -7,7 +8,7 @@
 std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneLogSink log) {
   switch (options.phone) {
     case PhoneKind::Simulated: return std::make_unique<SimulatedPhone>(std::move(log));
-    case PhoneKind::Modem: break;
+    case PhoneKind::Modem: return std::make_unique<ModemPhone>(ModemSettings{"", options.modemId}, std::move(log));
   }
   return nullptr;
 }
