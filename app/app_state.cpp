@@ -1,3 +1,8 @@
 #include "app/app_state.h"
 
 AppState* app = nullptr;
+
+void leaveListFilesAlone() {
+  app->acceptList.leaveFilesAlone();
+  app->rejectList.leaveFilesAlone();
+}

@@ -47,3 +47,7 @@ struct AppState {
 
 // Set by the process's main for the lifetime of the record; every procedure uses it.
 extern AppState* app;
+
+// This process ends without writing the list files: another one, still running,
+// owns them and may have saved since this one read them.
+void leaveListFilesAlone();

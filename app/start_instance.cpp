@@ -72,6 +72,7 @@ bool startInstance(HINSTANCE instance) {
 
   if (HWND running = FindWindowW(className, title)) {
     bringForward(running);
+    leaveListFilesAlone();
     return false;
   }
   if (!registerMainWindowClass(instance, className)) return false;

@@ -13,7 +13,11 @@ NumberList::NumberList(const std::u16string& pathPrefix, ContactDirectory* conta
   load();
 }
 
-NumberList::~NumberList() { save(); }
+NumberList::~NumberList() {
+  if (savesAtEnd) save();
+}
+
+void NumberList::leaveFilesAlone() { savesAtEnd = false; }
 
 std::uint32_t NumberList::count() const { return entries.count(); }
 

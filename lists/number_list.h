@@ -33,6 +33,8 @@ public:
   bool eraseAt(std::int32_t index);
   void load();
   void save();
+  // The destructor saves nothing from now on: the files belong to another process.
+  void leaveFilesAlone();
 
 private:
   NumberEntryArray entries;
@@ -45,4 +47,5 @@ private:
   std::u16string title;
   [[maybe_unused]] ContactDirectory* contacts;
   NumberIndex firstPositions;
+  bool savesAtEnd = true;
 };

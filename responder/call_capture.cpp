@@ -11,7 +11,7 @@ bool readPhoneStatus(DWORD& status) {
 
 void refreshTalkingFlag() {
   DWORD status = 0;
-  if (readPhoneStatus(status)) app->isTalking = ((status >> 16) & (PHONE_STATUS_CALL_TALKING >> 16)) != 0;
+  if (readPhoneStatus(status)) app->isTalking = isTalkingStatus(status);
 }
 
 namespace {
@@ -40,7 +40,7 @@ void forgetRingingCall() {
 void onIncomingCallChanged() {
   DWORD status = 0;
   if (!readPhoneStatus(status)) return;
-  if ((status >> 16) & (PHONE_STATUS_INCOMING_CALL >> 16))
+  if (isRinging(status))
     captureRingingCall();
   else
     forgetRingingCall();

@@ -2,6 +2,7 @@
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 #include "responder/call_responder.h"
+#include "responder/phone_status.h"
 
 #include <algorithm>
 
@@ -32,13 +33,31 @@ DWORD responderDelay() {
 
 bool isListed(const NumberList& list) { return list.find(app->incomingNumber) != -1; }
 
+// Milliseconds until the call's delay is over; 0 once it is.
+// Unsigned 32-bit difference: correct across a wrap of the clock.
+DWORD waitLeft(std::uint64_t start) {
+  DWORD elapsed = timeGetTime() - static_cast<DWORD>(start);
+  DWORD delay = responderDelay();
+  return elapsed < delay ? delay - elapsed : 0;
+}
+
+// "Status" once more, as the delay ends: the talking bit brought up to date,
+// and false when the call rings no more (taken by hand, or the caller gave
+// up), since the keys would then act on whatever else the phone is doing. A
+// phone that does not say leaves the call to be decided as it was captured.
+bool stillRinging() {
+  DWORD status = 0;
+  if (!readPhoneStatus(status)) return true;
+  app->isTalking = isTalkingStatus(status);
+  return isRinging(status);
+}
+
 }  // namespace
 
 std::uint64_t decideCall(std::uint64_t start) {
   if (start == 0) return 0;
-  // Unsigned 32-bit difference: correct across a wrap of the clock.
-  DWORD elapsed = timeGetTime() - static_cast<DWORD>(start);
-  if (elapsed < responderDelay()) return start;
+  if (waitLeft(start) > 0) return start;
+  if (!stillRinging()) return 0;
 
   if (!app->isTalking && isListed(app->acceptList))
     sendAnswerKeys();
@@ -49,12 +68,11 @@ std::uint64_t decideCall(std::uint64_t start) {
   return 0;
 }
 
+// One sleep to the end of the delay, another only if the clock wakes early;
+// the decision reads the phone's state as it is then.
 void runPendingCall() {
   while (app->pendingCallStart != 0) {
+    if (DWORD left = waitLeft(app->pendingCallStart)) Sleep(left);
     app->pendingCallStart = decideCall(app->pendingCallStart);
-    refreshTalkingFlag();
-    // Give the processor back between polls; a millisecond keeps the decision
-    // on time without burning a core on the phone.
-    if (app->pendingCallStart != 0) Sleep(1);
   }
 }

@@ -1,7 +1,8 @@
-// How late the responder decides after the delay, and how much of a core its
-// wait takes, with the real clock.
+// How late the responder decides after the delay, how much of a core its wait
+// takes and how often it wakes, with the real clock.
 
 #include "app/app_state.h"
+#include "platform/base/clock.h"
 #include "platform/phone/key_sink.h"
 #include "platform/phone/registry_write.h"
 #include "platform/phone/phone_state.h"
@@ -40,6 +41,25 @@ Nanoseconds momentClockReads(DWORD due, Nanoseconds after) {
   return dueMs * 1'000'000;
 }
 
+// The real clock, counting how often a sleep or a wait on it ends.
+class WakeCountingClock : public Clock {
+public:
+  explicit WakeCountingClock(Clock& real) : real_(real) {}
+  DWORD now() override { return real_.now(); }
+  void sleep(DWORD ms) override {
+    real_.sleep(ms);
+    ++wakeUps;
+  }
+  void waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD ms) override {
+    real_.waitFor(wake, lock, ms);
+    ++wakeUps;
+  }
+  std::int64_t wakeUps = 0;
+
+private:
+  Clock& real_;
+};
+
 double percentile(std::vector<double> samples, double fraction) {
   std::sort(samples.begin(), samples.end());
   return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
@@ -58,6 +78,8 @@ void BM_WaitLateness(benchmark::State& state) {
     if (decidedAt == 0) decidedAt = steadyNow();
   });
 
+  WakeCountingClock clock(currentClock());
+  installClock(&clock);
   std::vector<double> latenessUs;
   Nanoseconds cpu = 0, wall = 0;
   for (auto _ : state) {
@@ -72,16 +94,18 @@ void BM_WaitLateness(benchmark::State& state) {
     latenessUs.push_back(static_cast<double>(decidedAt - momentClockReads(due, decidedAt)) / 1000.0);
     RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, 0);
   }
+  installClock(nullptr);
   setKeySink({});
   app = nullptr;
 
   state.counters["late_p50_us"] = percentile(latenessUs, 0.50);
   state.counters["late_p99_us"] = percentile(latenessUs, 0.99);
   state.counters["late_max_us"] = percentile(latenessUs, 1.0);
+  state.counters["wakeups_per_call"] = static_cast<double>(clock.wakeUps) / static_cast<double>(latenessUs.size());
   state.counters["cpu_percent"] = 100.0 * static_cast<double>(cpu) / static_cast<double>(wall);
 }
 
-BENCHMARK(BM_WaitLateness)->Arg(20)->Arg(250)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WaitLateness)->Arg(1)->Arg(20)->Arg(250)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

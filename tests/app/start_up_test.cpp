@@ -75,6 +75,25 @@ TEST_F(StartUpTest, SecondStartBringsTheFirstForwardAndEnds) {
   EXPECT_EQ(GetForegroundWindow(), first);
 }
 
+// The second start read the lists before it found the first; at its end it
+// must not write that old copy over what the first has saved since.
+TEST_F(StartUpTest, SecondStartLeavesTheListFilesToTheFirst) {
+  ASSERT_TRUE(startInstance(instance));
+  {
+    AppState second;
+    AppState* running = app;
+    app = &second;
+    EXPECT_FALSE(startInstance(instance));
+    app = running;
+
+    app->acceptList.add(u"501234567");
+    app->acceptList.delayMs = 250;
+    app->acceptList.save();
+  }
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "501234567\n");
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "250\n");
+}
+
 TEST_F(StartUpTest, RingAnsweredThroughTheMessageLoopThenCloseRequestEndsIt) {
   app->acceptList.add(u"501234567");
   app->acceptList.delayMs = 300;

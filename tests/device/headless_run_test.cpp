@@ -163,6 +163,30 @@ TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
   }
 }
 
+// A call that no longer rings when the delay ends gets no keys: neither the
+// one the user took by hand (in Silent the reject keys would end it) nor the
+// one whose caller gave up.
+TEST_F(HeadlessRunTest, ACallThatStoppedRingingDuringTheWaitGetsNoKeys) {
+  struct Row {
+    const char* name;
+    std::string script;
+    std::vector<std::string> events;
+  };
+  const Row rows[] = {
+      {"answered by hand in Silent", "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
+       {"ring 501234567", "answered", "ended", "end 0"}},
+      {"caller gave up", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
+       {"ring 501234567", "gave up", "end 0"}},
+  };
+  data.write("Documents and Settings/01Acceptdelay.txt", "1000\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int exitStatus = -1;
+    EXPECT_EQ(run(row.script, exitStatus), row.events);
+    EXPECT_EQ(exitStatus, 0);
+  }
+}
+
 TEST_F(HeadlessRunTest, EveryWayOfEndingSavesTheLists) {
   for (const char* ending : {"exit\n", "close\n", ""}) {
     SCOPED_TRACE(ending);
@@ -193,7 +217,8 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
 }
 
 // The second start finds the first through the runtime folder, asks it to show
-// itself and ends at once; the first runs on undisturbed.
+// itself and ends at once, leaving the list files as they are; the first runs
+// on undisturbed.
 TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   std::string runtime = data.at("runtime");
   HeadlessRun first(data.path(), runtime);
@@ -205,11 +230,13 @@ TEST_F(HeadlessRunTest, SecondStartHandsOverToTheRunningInstance) {
   int secondStatus = -1;
   EXPECT_EQ(second.finish(secondStatus), std::vector<std::string>{"end 0"});
   EXPECT_EQ(secondStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n") << "the second saved nothing";
 
   first.send("giveup\nexit\n");
   int firstStatus = -1;
   EXPECT_EQ(first.finish(firstStatus), (std::vector<std::string>{"ring 700333444", "gave up", "end 0"}));
   EXPECT_EQ(firstStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n");
 }
 
 std::vector<std::string> startingWith(const std::vector<std::string>& events, std::string_view prefix) {

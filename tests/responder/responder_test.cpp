@@ -196,34 +196,83 @@ TEST_F(ResponderTest, RingAtClockZeroIsNotLost) {
   EXPECT_EQ(pressedAction(), Action::Answer);
 }
 
-TEST_F(ResponderTest, UserAnsweringDuringTheWaitStopsTheAnswer) {
-  for (ResponseMode mode : {ResponseMode::AutoResponse, ResponseMode::Silent}) {
+// "Status" as it stands when the delay ends decides whether the call is acted
+// on: a ring that is gone (taken by hand, or the caller gave up) gets no keys,
+// which would otherwise end the call just taken or act on a phone with nothing
+// ringing.
+TEST_F(ResponderTest, TheDecisionTakesTheStatusAtTheEndOfTheWait) {
+  enum class Change { None, AnsweredByHand, GaveUp, OtherCallBegan, StatusUnreadable };
+  struct Row {
+    const char* name;
+    Change change;
+    bool onAccept;
+    ResponseMode mode;
+    Action expected;
+  };
+  const Row rows[] = {
+      {"still ringing, listed", Change::None, true, ResponseMode::AutoResponse, Action::Answer},
+      {"taken by hand, listed", Change::AnsweredByHand, true, ResponseMode::AutoResponse, Action::None},
+      {"taken by hand, silent", Change::AnsweredByHand, false, ResponseMode::Silent, Action::None},
+      {"gave up, listed", Change::GaveUp, true, ResponseMode::AutoResponse, Action::None},
+      {"gave up, silent", Change::GaveUp, false, ResponseMode::Silent, Action::None},
+      // Still ringing, but a call is now in progress: the lists are not asked.
+      {"ringing beside a call, listed", Change::OtherCallBegan, true, ResponseMode::AutoResponse, Action::None},
+      {"ringing beside a call, silent", Change::OtherCallBegan, true, ResponseMode::Silent, Action::Reject},
+      // A phone that stops saying leaves the call to be decided as it was captured.
+      {"status unreadable, listed", Change::StatusUnreadable, true, ResponseMode::AutoResponse, Action::Answer},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
     restart();
     clock.set(RING_TIME);
-    app->responseMode = mode;
-    app->acceptList.add(CALLER);
+    app->responseMode = row.mode;
+    if (row.onAccept) app->acceptList.add(CALLER);
     ring(CALLER);
-    clock.at(RING_TIME + 400, [this] { setStatus(PHONE_STATUS_CALL_TALKING); });
+    clock.at(RING_TIME + 400, [this, &row] {
+      switch (row.change) {
+        case Change::None: break;
+        case Change::AnsweredByHand: setStatus(PHONE_STATUS_CALL_TALKING); break;
+        case Change::GaveUp:
+          RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
+          setStatus(0);
+          break;
+        case Change::OtherCallBegan: setStatus(PHONE_STATUS_INCOMING_CALL | PHONE_STATUS_CALL_TALKING); break;
+        case Change::StatusUnreadable: RegistryDeleteValue(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE); break;
+      }
+    });
     handleRingMessage();
-    EXPECT_EQ(pressedAction(), mode == ResponseMode::Silent ? Action::Reject : Action::None);
+    EXPECT_STREQ(nameOf(pressedAction()), nameOf(row.expected));
+    EXPECT_EQ(app->pendingCallStart, 0u);
+    if (row.expected != Action::None) {
+      EXPECT_EQ(firstKeyTime(), RING_TIME + 1000);
+    }
   }
 }
 
-TEST_F(ResponderTest, CallerGivingUpDuringTheWaitIsStillDecidedByTheCapturedNumber) {
+TEST_F(ResponderTest, TheRingEndAfterAGivenUpCallKeepsTheLastNumber) {
   app->acceptList.add(CALLER);
   ring(CALLER);
-  clock.at(RING_TIME + 400, [this] {
-    RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
-    setStatus(0);
-  });
+  clock.at(RING_TIME + 400, [this] { setStatus(0); });
   handleRingMessage();
-  EXPECT_EQ(pressedAction(), Action::Answer);
-  EXPECT_EQ(firstKeyTime(), RING_TIME + 1000);
-
   handleRingMessage();  // the ring-end message, handled after the wait
   EXPECT_EQ(app->pendingCallStart, 0u);
-  EXPECT_EQ(app->incomingNumber, CALLER) << "the last number is kept";
-  EXPECT_EQ(keyEventLog().size(), 4u);
+  EXPECT_EQ(app->incomingNumber, CALLER);
+  EXPECT_TRUE(keyEventLog().empty());
+}
+
+// The wait sleeps to the end of the delay at once instead of polling the clock.
+TEST_F(ResponderTest, TheWaitSleepsOnceWhateverTheDelay) {
+  for (std::int32_t delay : {0, 1, 250, 9999}) {
+    SCOPED_TRACE(delay);
+    restart();
+    app->acceptList.delayMs = delay;
+    app->acceptList.add(CALLER);
+    ring(CALLER);
+    int before = clock.sleeps();
+    handleRingMessage();
+    EXPECT_EQ(clock.sleeps() - before, delay == 0 ? 0 : 1);
+    EXPECT_EQ(pressedAction(), Action::Answer);
+  }
 }
 
 TEST_F(ResponderTest, WithheldNumberIsRejectedOnlyInSilentMode) {

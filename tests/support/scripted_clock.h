@@ -15,9 +15,13 @@ public:
   void at(DWORD time, std::function<void()> action) { actions_.push_back({time, std::move(action)}); }
 
   void sleep(DWORD ms) override {
+    ++sleeps_;
     ManualClock::sleep(ms);
     runDueActions();
   }
+
+  // How often someone slept on the clock.
+  int sleeps() const { return sleeps_; }
 
 private:
   struct Action {
@@ -39,4 +43,5 @@ private:
   }
 
   std::vector<Action> actions_;
+  int sleeps_ = 0;
 };
