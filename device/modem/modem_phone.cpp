@@ -200,8 +200,10 @@ private:
   std::thread thread_;  // last: it starts once the rest is there
 };
 
-ModemPhone::ModemPhone(ModemSettings settings, PhoneLogSink log)
-    : loop_(std::make_unique<Loop>(std::move(settings), std::move(log))) {
+// Idle until the modem's calls say otherwise.
+ModemPhone::ModemPhone(ModemSettings settings, PhoneLogSink log) {
+  publishPhoneState(std::nullopt, false);
+  loop_ = std::make_unique<Loop>(std::move(settings), std::move(log));
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 

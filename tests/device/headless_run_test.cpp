@@ -1,11 +1,10 @@
 // The program end to end: the tervalo executable run headless on the simulated phone.
 
+#include "tests/support/headless_run.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,102 +15,7 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-// The environment with the folder through which instances find each other
-// replaced; an empty folder keeps the run from meeting any other.
-std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable; ++variable)
-    if (std::string(*variable).rfind("TERVALO_RUNTIME_DIR=", 0) != 0) variables.emplace_back(*variable);
-  variables.push_back("TERVALO_RUNTIME_DIR=" + runtimeFolder);
-  return variables;
-}
-
-// The tervalo process with its standard input and output on pipes.
-class HeadlessRun {
-public:
-  explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "") {
-    int input[2], output[2];
-    EXPECT_EQ(pipe(input), 0);
-    EXPECT_EQ(pipe(output), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::string binary = TERVALO_BINARY;
-    std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
-                            const_cast<char*>(dataFolder.c_str()), nullptr};
-    std::vector<std::string> variables = environmentWith(runtimeFolder);
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environment.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(output[1]);
-    input_ = input[1];
-    output_ = output[0];
-  }
-
-  ~HeadlessRun() {
-    if (input_ >= 0) close(input_);
-    close(output_);
-  }
-
-  void send(const std::string& lines) { EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size())); }
-
-  void signal(int number) { kill(pid_, number); }
-
-  // Reads the transcript until `event` has come; false when the program ended first.
-  bool waitForEvent(const std::string& event) {
-    for (;;) {
-      while (parsed_ < events_.size())
-        if (events_[parsed_++] == event) return true;
-      if (!readMore()) return false;
-    }
-  }
-
-  // Waits for the end; gives the exit status and the transcript's events without their times.
-  std::vector<std::string> finish(int& exitStatus) {
-    close(input_);
-    input_ = -1;
-    while (readMore()) {
-    }
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return events_;
-  }
-
-  // The tray's changes come with every run; most tests look past them.
-  bool keepTrayEvents = false;
-
-private:
-  pid_t pid_ = -1;
-  int input_ = -1;
-  int output_ = -1;
-  std::string partial_;
-  std::vector<std::string> events_;
-  std::size_t parsed_ = 0;
-
-  bool readMore() {
-    char chunk[4096];
-    ssize_t count = read(output_, chunk, sizeof chunk);
-    if (count <= 0) return false;
-    partial_.append(chunk, std::size_t(count));
-    for (std::size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1)) {
-      std::string line = partial_.substr(0, end);
-      std::string event = line.substr(line.find(' ') + 1);
-      if (keepTrayEvents || !event.starts_with("tray ")) events_.push_back(event);
-    }
-    return true;
-  }
-};
 
 class HeadlessRunTest : public ::testing::Test {
 protected:

@@ -199,6 +199,7 @@ void ModemManagerRig::handOverModem() {
       },
       START_LIMIT);
   if (!registered) throw std::runtime_error(failure("the modem did not register"));
+  modem_->clearCommands();  // the tests look at what comes after set-up
 }
 
 void ModemManagerRig::stopModemManager() {
