@@ -227,14 +227,10 @@ void FakeAtModem::waitingCall(const std::string& number) {
 void FakeAtModem::callerGivesUp() {
   {
     std::lock_guard lock(mutex_);
-    std::erase_if(calls_, [](const Call& c) { return c.stat == Incoming; });
+    if (!std::erase_if(calls_, [](const Call& c) { return c.stat == Incoming; }))
+      std::erase_if(calls_, [](const Call& c) { return c.stat == Active; });
   }
   sendUnsolicited("\r\nNO CARRIER\r\n");
-}
-
-void FakeAtModem::dropCall(int index) {
-  std::lock_guard lock(mutex_);
-  std::erase_if(calls_, [index](const Call& c) { return c.index == index; });
 }
 
 void FakeAtModem::refuseAnswer() {

@@ -46,10 +46,9 @@ public:
   void sendNumber();
   // A second call while one is active: +CCWA, listed as waiting.
   void waitingCall(const std::string& number);
-  // The ringing caller gives up: gone from the call list, so the next poll ends it.
+  // The ringing caller gives up (the next poll ends the call), or with none
+  // ringing the active one hangs up (NO CARRIER ends it at once).
   void callerGivesUp();
-  // The call is dropped from the list without a word, as if it ended just now.
-  void dropCall(int index);
   // ATA answered ERROR from now on.
   void refuseAnswer();
 

@@ -223,3 +223,12 @@ std::vector<ModemManagerRig::CallState> ModemManagerRig::calls() {
   g_variant_unref(paths);
   return result;
 }
+
+void ModemManagerRig::deleteEndedCalls() {
+  constexpr int terminated = 7;
+  for (const CallState& ended : calls())
+    if (ended.state == terminated) {
+      Reply deleted{call(connection_, modemPath_.c_str(), "org.freedesktop.ModemManager1.Modem.Voice", "DeleteCall",
+                         g_variant_new("(o)", ended.path.c_str()), nullptr)};
+    }
+}

@@ -37,6 +37,8 @@ public:
   };
   // ModemManager's calls and their states, as it shows them now.
   std::vector<CallState> calls();
+  // Deletes the calls that have ended, as a phone's call program does.
+  void deleteEndedCalls();
   // Waits up to `limit` until `done` holds of calls().
   template <typename Done>
   bool waitForCalls(Done done, std::chrono::milliseconds limit);
