@@ -1,8 +1,7 @@
-#include "app/app_state.h"
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 #include "responder/call_responder.h"
-#include "responder/phone_status.h"
+#include "state/app_state.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 // The process: sets the platform up, builds the program's record, runs the
 // program on the chosen phone and tears the record down again.
 
-#include "app/app_state.h"
 #include "app/win_main.h"
 #include "device/contacts/contact_source_choice.h"
 #include "device/headless/script_runner.h"
@@ -13,9 +12,10 @@
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/resource_module.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
+#include "state/app_state.h"
 
 #include <fcntl.h>
 #include <unistd.h>

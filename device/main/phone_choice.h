@@ -3,7 +3,6 @@
 
 #include "device/main/options.h"
 #include "device/phone/phone_back_end.h"
-#include "device/phone/phone_log_sink.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 //   first call-list poll ModemManager hangs it up with AT+CHUP, which on a real
 //   modem drops the call in progress instead.
 
-#include "device/phone/phone_log_sink.h"
+#include "device/phone/phone_back_end.h"
 #include "device/phone/phone_shell.h"
 
 #include <libmm-glib.h>

@@ -4,7 +4,7 @@
 #include "device/phone/phone_shell.h"
 #include "device/phone/phone_state_publishing.h"
 #include "platform/base/clock.h"
-#include "platform/phone/key_sink.h"
+#include "platform/phone/keyboard.h"
 
 #include <libmm-glib.h>
 #include <pthread.h>

@@ -6,7 +6,6 @@
 // GLib stays out of this header, so a Qt screen can include it freely.
 
 #include "device/phone/phone_back_end.h"
-#include "device/phone/phone_log_sink.h"
 
 #include <memory>
 #include <string>

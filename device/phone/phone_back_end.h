@@ -1,10 +1,17 @@
 #pragma once
 // What stands in for the phone under the program: it publishes the phone's state
 // values (phone_state_publishing.h) and takes the keys the program injects. It runs
-// on a thread of its own; while it runs it is the key sink (key_sink.h), so run
+// on a thread of its own; while it runs it is the key sink (platform/phone/keyboard.h), so run
 // one back end at a time.
 
 #include "platform/base/types.h"
+
+#include <functional>
+#include <string>
+
+// Where a back end reports what happens to its calls: one line per event, stamped
+// with timeGetTime() of the moment the event was given to the phone.
+using PhoneLogSink = std::function<void(DWORD time, const std::string& line)>;
 
 class PhoneBackEnd {
 public:

@@ -4,7 +4,7 @@
 // (phone_shell.h). The phone holds no calls: answering a call that rings while
 // another is in progress ends the one in progress first ("ended", then "answered").
 
-#include "device/phone/phone_log_sink.h"
+#include "device/phone/phone_back_end.h"
 #include "device/phone/phone_shell.h"
 
 #include <optional>

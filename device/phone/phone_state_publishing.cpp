@@ -1,8 +1,6 @@
 #include "device/phone/phone_state_publishing.h"
 
-#include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
-#include "platform/phone/registry_write.h"
 
 void publishPhoneState(const std::optional<std::u16string>& ringing, bool inProgress) {
   const DWORD status = (ringing ? PHONE_STATUS_INCOMING_CALL : 0) | (inProgress ? PHONE_STATUS_CALL_TALKING : 0);

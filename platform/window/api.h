@@ -9,5 +9,3 @@
 #include "platform/window/timers.h"
 #include "platform/window/window_long.h"
 #include "platform/window/window_management.h"
-#include "platform/window/window_text.h"
-#include "platform/window/createstruct.h"

@@ -2,14 +2,30 @@
 // The posted messages, the raw input and the quit request of the program's
 // thread. Posting is safe from any thread and wakes a waiting GetMessageW.
 
-#include "platform/window/input_event.h"
-#include "platform/window/message_filter.h"
-#include "platform/window/msg.h"
+#include "platform/base/types.h"
+#include "platform/window/input.h"
+#include "platform/window/messages.h"
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
+
+// Which messages GetMessageW and PeekMessageW were asked for.
+struct MessageFilter {
+  HWND window = nullptr;  // null: any; (HWND)-1: thread messages only
+  UINT first = 0;
+  UINT last = 0;
+
+  bool matchesWindow(HWND target) const {
+    if (!window) return true;
+    if (window == reinterpret_cast<HWND>(-1)) return target == nullptr;
+    return target == window;
+  }
+  bool matchesMessage(UINT message) const { return (first == 0 && last == 0) || (message >= first && message <= last); }
+  bool matches(HWND target, UINT message) const { return matchesWindow(target) && matchesMessage(message); }
+};
 
 class MessageQueue {
 public:
@@ -40,3 +56,14 @@ private:
   std::optional<int> quitCode_;
   unsigned generation_ = 0;
 };
+
+// A hook the message loop calls whenever it runs out of work: the screen
+// publishes its snapshot there, after a batch of input and painting.
+// Called on the program's thread when GetMessageW finds nothing and is about to
+// wait, or when PeekMessageW finds nothing. `queueGeneration` is the queue's
+// generation read before the loop looked: every message and raw event posted
+// before it had been taken. Not called again while the hook runs. Set it on the
+// program's thread (or before it starts); an empty function removes it.
+void setIdleHook(std::function<void(unsigned queueGeneration)> hook);
+// For the message loop.
+void runIdleHook(unsigned queueGeneration);

@@ -1,4 +1,3 @@
-#include "platform/window/activation.h"
 #include "platform/window/messages.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_management.h"

@@ -3,7 +3,6 @@
 
 #include "device/modem/modem_phone.h"
 #include "platform/phone/keyboard.h"
-#include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
 #include "tests/support/modem/modem_manager_rig.h"
 

@@ -1,6 +1,5 @@
 // Snapshots published when the program's thread runs out of work, and read from another thread.
 
-#include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "tests/platform/window/window_fixture.h"
 

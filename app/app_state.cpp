@@ -1,8 +1,0 @@
-#include "app/app_state.h"
-
-AppState* app = nullptr;
-
-void leaveListFilesAlone() {
-  app->acceptList.leaveFilesAlone();
-  app->rejectList.leaveFilesAlone();
-}
