@@ -130,31 +130,23 @@ bool oneCall(double& ringSeconds, double& keySeconds) {
   return true;
 }
 
-void BM_RingToRingingBit(benchmark::State& state) {
-  for (auto _ : state) {
-    double ring = 0, keys = 0;
-    if (!oneCall(ring, keys)) {
-      state.SkipWithError("a call did not go through");
-      return;
-    }
-    state.SetIterationTime(ring);
-  }
-}
-BENCHMARK(BM_RingToRingingBit)->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p99", p99);
+// Each repetition is one call; the time is that of one of its two legs.
+enum class Leg { RingToRingingBit, KeysToModemCommand };
 
-void BM_KeysToModemCommand(benchmark::State& state) {
+void BM_Call(benchmark::State& state, Leg leg) {
   for (auto _ : state) {
     double ring = 0, keys = 0;
     if (!oneCall(ring, keys)) {
       state.SkipWithError("a call did not go through");
       return;
     }
-    state.SetIterationTime(keys);
+    state.SetIterationTime(leg == Leg::RingToRingingBit ? ring : keys);
   }
 }
-BENCHMARK(BM_KeysToModemCommand)->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p99", p99);
+BENCHMARK_CAPTURE(BM_Call, RingToRingingBit, Leg::RingToRingingBit)
+    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+BENCHMARK_CAPTURE(BM_Call, KeysToModemCommand, Leg::KeysToModemCommand)
+    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
 
 // Context switches of the modem thread (by its name) so far.
 long modemThreadSwitches() {
@@ -176,12 +168,14 @@ long modemThreadSwitches() {
 }
 
 void BM_IdleWakeUps(benchmark::State& state) {
-  line();
+  // Past the start-up and the last call's aftermath first.
+  line().phone.settle();
   waitForStatus(0);
+  std::this_thread::sleep_for(2s);
   for (auto _ : state) {
     const long before = modemThreadSwitches();
-    std::this_thread::sleep_for(5s);
-    state.counters["wakeups_per_5s"] = double(modemThreadSwitches() - before);
+    std::this_thread::sleep_for(10s);
+    state.counters["wakeups_per_10s"] = double(modemThreadSwitches() - before);
   }
 }
 BENCHMARK(BM_IdleWakeUps)->Iterations(1)->Unit(benchmark::kSecond);
