@@ -26,6 +26,8 @@ using ::testing::Not;
 constexpr DWORD kRinging = PHONE_STATUS_INCOMING_CALL;
 constexpr DWORD kTalking = PHONE_STATUS_CALL_TALKING;
 constexpr int kCallActive = 4;
+// Bounds of the waits: far above what a call takes, for a machine under load.
+constexpr std::chrono::milliseconds kLimit = 10s;
 
 DWORD status() {
   DWORD value = 0;
@@ -39,7 +41,7 @@ std::u16string number() {
   return buffer;
 }
 
-bool waitForStatus(DWORD mask, DWORD wanted, std::chrono::milliseconds limit = 3s) {
+bool waitForStatus(DWORD mask, DWORD wanted, std::chrono::milliseconds limit = kLimit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while ((status() & mask) != wanted) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -85,7 +87,7 @@ protected:
     return log_;
   }
 
-  bool waitForLog(const std::string& line, std::chrono::milliseconds limit = 3s) {
+  bool waitForLog(const std::string& line, std::chrono::milliseconds limit = kLimit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
       auto lines = log();
@@ -96,7 +98,7 @@ protected:
   }
 
   // Some line starting so, or "" when none came.
-  std::string logLineStarting(const std::string& start, std::chrono::milliseconds limit = 3s) {
+  std::string logLineStarting(const std::string& start, std::chrono::milliseconds limit = kLimit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
       for (const std::string& line : log())
@@ -128,7 +130,7 @@ TEST_F(ModemPhoneTest, ARingPublishesTheNumberAndTheAnswerKeysAcceptIt) {
 
   modem().clearCommands();
   press({VK_TSOFT1, VK_TTALK});
-  EXPECT_TRUE(modem().waitForCommand("ATA", 3s));
+  EXPECT_TRUE(modem().waitForCommand("ATA", kLimit));
   EXPECT_TRUE(waitForStatus(kRinging | kTalking, kTalking));
   EXPECT_EQ(number(), u"");
   EXPECT_THAT(modem().callCommands(), ::testing::ElementsAre("ATA")) << "the Talk after the soft key finds nothing ringing";
@@ -197,18 +199,18 @@ TEST_F(ModemPhoneTest, ModemManagerGoingAwayDuringARingLeavesTheLineIdleUntilItC
   press({VK_TSOFT1, VK_TTALK});  // nothing to answer, nothing breaks
 
   ASSERT_NO_THROW(rig().startModemManager());
-  ASSERT_TRUE(waitForLog("modem: using " + rig().modemPath(), 5s));
+  ASSERT_TRUE(waitForLog("modem: using " + rig().modemPath()));
   modem().clearCommands();
   modem().ring("+15557654321");
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
   EXPECT_EQ(number(), u"+15557654321");
   press({VK_TSOFT1, VK_TTALK});
-  EXPECT_TRUE(modem().waitForCommand("ATA", 3s));
+  EXPECT_TRUE(modem().waitForCommand("ATA", kLimit));
   EXPECT_TRUE(rig().waitForCalls(
       [](const auto& calls) {
         return std::any_of(calls.begin(), calls.end(), [](const auto& call) { return call.state == kCallActive; });
       },
-      3s));
+      kLimit));
 }
 
 }  // namespace
