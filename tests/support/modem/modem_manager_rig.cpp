@@ -15,7 +15,7 @@ constexpr const char* MM_NAME = "org.freedesktop.ModemManager1";
 constexpr const char* MM_PATH = "/org/freedesktop/ModemManager1";
 constexpr const char* MODEM_INTERFACE = "org.freedesktop.ModemManager1.Modem";
 constexpr int MODEM_STATE_REGISTERED = 8;
-constexpr auto START_LIMIT = std::chrono::seconds(10);
+constexpr auto START_LIMIT = std::chrono::seconds(30);  // generous: CI machines may be busy
 constexpr int CALL_TIMEOUT_MS = 20000;
 
 struct Reply {
