@@ -48,8 +48,12 @@ std::optional<POINT> noButton(const ScreenSnapshot& screen) { return dialogButto
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, ErrorSink errors)
-    : reader_(fd), phone_(phone), transcript_(transcript), errors_(std::move(errors)) {
+ScriptRunner::ScriptRunner(int fd, PhoneBackEnd& phone, Transcript& transcript, ErrorSink errors)
+    : reader_(fd),
+      phone_(phone),
+      simulated_(dynamic_cast<SimulatedPhone*>(&phone)),
+      transcript_(transcript),
+      errors_(std::move(errors)) {
   startPublishingSnapshots();
   thread_ = std::thread([this] { run(); });
 }
@@ -105,10 +109,18 @@ bool ScriptRunner::waitForProgramStart() {
 void ScriptRunner::perform(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
   switch (command.kind) {
-    case Kind::Ring: phone_.ringIn(crt::fromUtf8(command.argument)); break;
-    case Kind::Answer: phone_.answerByHand(); break;
-    case Kind::GiveUp: phone_.giveUp(); break;
-    case Kind::HangUp: phone_.endCall(); break;
+    case Kind::Ring:
+      if (SimulatedPhone* phone = simulatedPhone("ring")) phone->ringIn(crt::fromUtf8(command.argument));
+      break;
+    case Kind::Answer:
+      if (SimulatedPhone* phone = simulatedPhone("answer")) phone->answerByHand();
+      break;
+    case Kind::GiveUp:
+      if (SimulatedPhone* phone = simulatedPhone("giveup")) phone->giveUp();
+      break;
+    case Kind::HangUp:
+      if (SimulatedPhone* phone = simulatedPhone("hangup")) phone->endCall();
+      break;
     case Kind::Wait: waitFor(command.waitMs); break;
     case Kind::Exit: confirmExit(); break;
     case Kind::Close: closeWhenSettled(); break;
@@ -123,6 +135,12 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::No: tapTarget("no", noButton); break;
     case Kind::Pick: pickItem(command.argument); break;
   }
+}
+
+// A real line's calls come from the line itself, not from the script.
+SimulatedPhone* ScriptRunner::simulatedPhone(const char* what) {
+  if (!simulated_) transcript_.write(timeGetTime(), std::string(what) + ": only the simulated phone takes calls from a script");
+  return simulated_;
 }
 
 std::shared_ptr<const ScreenSnapshot> ScriptRunner::settledScreen() {

@@ -1,5 +1,5 @@
 #pragma once
-// Plays a headless run's script against the simulated phone and the program,
+// Plays a headless run's script against the phone and the program,
 // on a thread of its own, while the program runs on the main thread. The
 // screen's input goes into the program's queue as raw events; `screen` prints
 // the published snapshot once the program has taken what came before.
@@ -8,6 +8,7 @@
 #include "device/headless/line_reader.h"
 #include "device/headless/script_command.h"
 #include "device/headless/transcript.h"
+#include "device/phone/phone_back_end.h"
 #include "device/phone/simulated_phone.h"
 
 #include "platform/screen/screen_snapshot.h"
@@ -28,8 +29,9 @@ public:
   using ErrorSink = std::function<void(const std::string& message)>;
 
   // Reads the script from `fd`, which it does not close. On the program's
-  // thread before its message loop: starts the publication of snapshots.
-  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, ErrorSink errors = writeError);
+  // thread before its message loop: starts the publication of snapshots. The
+  // call lines (ring, answer, giveup, hangup) need the simulated phone.
+  ScriptRunner(int fd, PhoneBackEnd& phone, Transcript& transcript, ErrorSink errors = writeError);
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -43,6 +45,7 @@ private:
   void run();
   bool waitForProgramStart();
   void perform(const ScriptCommand& command);
+  SimulatedPhone* simulatedPhone(const char* what);
   void waitFor(std::uint32_t ms);
   void printScreen();
 
@@ -55,7 +58,8 @@ private:
   void closeWhenSettled();
 
   LineReader reader_;
-  SimulatedPhone& phone_;
+  PhoneBackEnd& phone_;
+  SimulatedPhone* simulated_;  // null on another phone
   Transcript& transcript_;
   ErrorSink errors_;
   std::atomic<bool> refused_{false};

@@ -1,5 +1,5 @@
 // The process: sets the platform up, builds the program's record, runs the
-// program on the simulated phone and tears the record down again.
+// program on the chosen phone and tears the record down again.
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
 // 2 for a command line that can't be followed, 3 when script lines were refused.
@@ -14,7 +14,7 @@
 #include "device/main/second_start.h"
 #include "device/main/program_version.h"
 #include "device/main/termination_signals.h"
-#include "device/phone/simulated_phone.h"
+#include "device/main/phone_choice.h"
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
@@ -39,8 +39,14 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf|eds|none]\n"
+    "               [--phone simulated|modem] [--modem ID]\n"
     "       tervalo --version\n"
-    "       tervalo --help\n"
+    "       tervalo --help\n";
+
+constexpr const char* OPTIONS_HELP =
+    "  --phone simulated    calls come from the script (the default)\n"
+    "  --phone modem        calls come from ModemManager on the system bus\n"
+    "  --modem ID           the modem's index or object path (default: the first with voice calls)\n"
     "  --contacts FILE.vcf  the contacts of a vCard file\n"
     "  --contacts eds       the contacts of the session's address books (Evolution Data Server)\n"
     "  --contacts none      no contacts\n"
@@ -92,7 +98,7 @@ struct RunResult {
 };
 
 // The record lives exactly as long as the program runs: its teardown saves the lists.
-RunResult runProgram(HINSTANCE resources, int script, SimulatedPhone& phone, Transcript& transcript) {
+RunResult runProgram(HINSTANCE resources, int script, PhoneBackEnd& phone, Transcript& transcript) {
   RunReports reports(transcript);
   AppState state;
   app = &state;
@@ -114,7 +120,7 @@ int main(int argc, char** argv) {
   auto options = parseOptions(argc, argv, error);
   if (!options) return fail(error);
   if (options->help) {
-    std::cout << USAGE;
+    std::cout << USAGE << OPTIONS_HELP;
     return 0;
   }
   if (options->version) {
@@ -144,10 +150,10 @@ int main(int argc, char** argv) {
   }
 
   setUpPlatform(*options);
-  SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
-  RunResult result = runProgram(resources, script, phone, transcript);
+  auto phone = choosePhone(*options, [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  RunResult result = runProgram(resources, script, *phone, transcript);
   app = nullptr;
-  phone.stop();
+  phone->stop();
   transcript.write(timeGetTime(), "end " + std::to_string(result.exitCode));
   return result.refusedLines ? LINES_REFUSED : result.exitCode;
 }

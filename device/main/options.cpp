@@ -14,13 +14,26 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       into = argv[++i];
       return true;
     };
-    if (argument == "--headless")
-      options.headless = true;
-    else if (argument == "--help")
+    if (argument == "--help")
       options.help = true;
+    else if (argument == "--headless")
+      options.headless = true;
     else if (argument == "--version")
       options.version = true;
-    else if (argument == "--data-dir") {
+    else if (argument == "--phone") {
+      std::string kind;
+      if (!value(kind)) return std::nullopt;
+      if (kind == "simulated")
+        options.phone = PhoneKind::Simulated;
+      else if (kind == "modem")
+        options.phone = PhoneKind::Modem;
+      else {
+        error = "--phone takes simulated or modem, not " + kind;
+        return std::nullopt;
+      }
+    } else if (argument == "--modem") {
+      if (!value(options.modemId)) return std::nullopt;
+    } else if (argument == "--data-dir") {
       if (!value(options.dataDir)) return std::nullopt;
     } else if (argument == "--script") {
       if (!value(options.scriptPath)) return std::nullopt;

@@ -4,10 +4,14 @@
 #include <optional>
 #include <string>
 
+enum class PhoneKind { Simulated, Modem };
+
 struct Options {
-  bool headless = false;
   bool help = false;
+  bool headless = false;
   bool version = false;  // print the version and end
+  PhoneKind phone = PhoneKind::Simulated;
+  std::string modemId;     // index or object path; empty: the first modem with voice calls
   std::string dataDir;     // empty: the folder the environment names
   std::string scriptPath;  // empty: standard input
   std::string contactsPath;  // a vCard file, "eds" or "none"; empty: the default order (chooseContactSource)

@@ -1,131 +1,85 @@
 #include "device/phone/phone_line.h"
 
-#include "platform/phone/keyboard.h"
-#include "platform/phone/registry.h"
+#include "device/phone/phone_state_publishing.h"
 #include "platform/screen/quoted_text.h"
 
-#include <cstdio>
 #include <utility>
-
-namespace {
-
-std::string keyLine(BYTE virtualKey, bool up) {
-  char line[24];
-  std::snprintf(line, sizeof line, "key 0x%02x %s", unsigned{virtualKey}, up ? "up" : "down");
-  return line;
-}
-
-}  // namespace
 
 PhoneLine::PhoneLine(PhoneLogSink log) : log_(std::move(log)) { publish(); }
 
 void PhoneLine::ringIn(DWORD time, const std::u16string& number) {
-  endBelongsToRejection_ = false;
+  time_ = time;
+  shell_.callEvent();
   if (ringing_) {
-    log(time, "ring ignored");
+    log("ring ignored");
     return;
   }
   ringing_ = number;
   publish();
   // The number comes from outside: escaped, it can neither end the line nor steer a terminal.
-  log(time, number.empty() ? "ring withheld" : "ring " + escaped(number));
+  log(number.empty() ? "ring withheld" : "ring " + escaped(number));
 }
 
 void PhoneLine::answerByHand(DWORD time) {
-  endBelongsToRejection_ = false;
+  time_ = time;
+  shell_.callEvent();
   if (ringing_) {
-    answer(time);
+    answerRinging();
   } else {
-    log(time, "answer ignored");
+    log("answer ignored");
   }
 }
 
 void PhoneLine::giveUp(DWORD time) {
-  endBelongsToRejection_ = false;
+  time_ = time;
+  shell_.callEvent();
   if (!ringing_) {
-    log(time, "give up ignored");
+    log("give up ignored");
     return;
   }
   ringing_.reset();
   publish();
-  log(time, "gave up");
+  log("gave up");
 }
 
 void PhoneLine::endCall(DWORD time) {
-  endBelongsToRejection_ = false;
+  time_ = time;
+  shell_.callEvent();
   if (inProgress_) {
-    end(time);
+    endInProgress();
   } else {
-    log(time, "end ignored");
+    log("end ignored");
   }
 }
 
 void PhoneLine::key(DWORD time, BYTE virtualKey, DWORD flags) {
-  const bool up = flags & KEYEVENTF_KEYUP;
-  log(time, keyLine(virtualKey, up));
-  if (!up) keyDown(time, virtualKey);
+  time_ = time;
+  log(PhoneShell::describeKey(virtualKey, flags));
+  shell_.key(virtualKey, flags);
 }
 
-void PhoneLine::keyDown(DWORD time, BYTE virtualKey) {
-  const bool completesRejection = virtualKey == VK_TEND && endBelongsToRejection_;
-  endBelongsToRejection_ = false;
-  if (completesRejection) return;
-  switch (virtualKey) {
-    case VK_TSOFT1:
-    case VK_TTALK:
-      if (ringing_) answer(time);
-      break;
-    case VK_TSOFT2:
-      if (ringing_) {
-        reject(time);
-        endBelongsToRejection_ = true;
-      }
-      break;
-    case VK_TEND:
-      if (ringing_) {
-        reject(time);
-      } else if (inProgress_) {
-        end(time);
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void PhoneLine::answer(DWORD time) {
-  if (inProgress_) end(time);
+void PhoneLine::answerRinging() {
+  if (inProgress_) endInProgress();
   ringing_.reset();
   inProgress_ = true;
   publish();
-  log(time, "answered");
+  log("answered");
 }
 
-void PhoneLine::reject(DWORD time) {
+void PhoneLine::rejectRinging() {
   ringing_.reset();
   publish();
-  log(time, "rejected");
+  log("rejected");
 }
 
-void PhoneLine::end(DWORD time) {
+void PhoneLine::endInProgress() {
   inProgress_ = false;
   publish();
-  log(time, "ended");
+  log("ended");
 }
 
-// The number goes up before the ringing bit and comes down after it, so whoever
-// the bit's notification wakes reads the number of the call that rings.
-void PhoneLine::publish() {
-  const DWORD status = (ringing_ ? PHONE_STATUS_INCOMING_CALL : 0) | (inProgress_ ? PHONE_STATUS_CALL_TALKING : 0);
-  if (ringing_) {
-    RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, ringing_->c_str());
-    RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, status);
-  } else {
-    RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, status);
-    RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
-  }
-}
+void PhoneLine::publish() { publishPhoneState(ringing_, inProgress_); }
 
-void PhoneLine::log(DWORD time, const std::string& line) {
-  if (log_) log_(time, line);
+void PhoneLine::log(const std::string& line) {
+  if (log_) log_(time_, line);
 }

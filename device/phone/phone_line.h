@@ -1,30 +1,16 @@
 #pragma once
-// The calls of the simulated phone and its shell's handling of keys, single-threaded.
-// It publishes "Status" and "Incoming Caller Number" after every change.
-//
-// Key rules:
-// - Only key-downs act; key-ups are logged and otherwise ignored.
-// - While a call rings: left soft key or Talk answers it; right soft key or End
-//   rejects it, and leaves a call in progress alone.
-// - With nothing ringing: End ends the call in progress; the other keys do nothing.
-// - The End key-down that comes right after a right-soft-key rejection (no other
-//   key-down and no call event between) belongs to that rejection and does nothing:
-//   a reject is pressed as right soft key then End, and that End must not also drop
-//   the call in progress that the rejected call was waiting on.
-// - Answering a call that rings while another is in progress ends the one in
-//   progress first ("ended", then "answered"): the phone holds no calls.
+// The calls of the simulated phone, single-threaded. It publishes "Status" and
+// "Incoming Caller Number" after every change; keys go through the phone's shell
+// (phone_shell.h). The phone holds no calls: answering a call that rings while
+// another is in progress ends the one in progress first ("ended", then "answered").
 
-#include "platform/base/types.h"
+#include "device/phone/phone_back_end.h"
+#include "device/phone/phone_shell.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
-// Where the simulated phone reports what happens to its calls: one line per event,
-// stamped with timeGetTime() of the moment the event was given to the phone.
-using PhoneLogSink = std::function<void(DWORD time, const std::string& line)>;
-
-class PhoneLine {
+class PhoneLine : private CallControls {
 public:
   // Publishes the idle state: no call ringing, none in progress.
   explicit PhoneLine(PhoneLogSink log);
@@ -37,15 +23,18 @@ public:
   void key(DWORD time, BYTE virtualKey, DWORD flags);
 
 private:
-  void keyDown(DWORD time, BYTE virtualKey);
-  void answer(DWORD time);
-  void reject(DWORD time);
-  void end(DWORD time);
+  bool ringing() const override { return ringing_.has_value(); }
+  bool inProgress() const override { return inProgress_; }
+  void answerRinging() override;
+  void rejectRinging() override;
+  void endInProgress() override;
+
   void publish();
-  void log(DWORD time, const std::string& line);
+  void log(const std::string& line);
 
   std::optional<std::u16string> ringing_;  // number of the call ringing in
   bool inProgress_ = false;
-  bool endBelongsToRejection_ = false;
+  DWORD time_ = 0;  // when the event being handled was given to the phone
+  PhoneShell shell_{*this};
   PhoneLogSink log_;
 };

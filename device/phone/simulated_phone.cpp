@@ -6,9 +6,7 @@
 #include <utility>
 
 SimulatedPhone::SimulatedPhone(PhoneLogSink log) : line_(std::move(log)), thread_([this] { run(); }) {
-  setKeySink([this](BYTE virtualKey, DWORD flags) {
-    enqueue([virtualKey, flags](PhoneLine& line, DWORD time) { line.key(time, virtualKey, flags); });
-  });
+  setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 
 SimulatedPhone::~SimulatedPhone() { stop(); }
@@ -27,6 +25,10 @@ void SimulatedPhone::giveUp() {
 
 void SimulatedPhone::endCall() {
   enqueue([](PhoneLine& line, DWORD time) { line.endCall(time); });
+}
+
+void SimulatedPhone::takeKey(BYTE virtualKey, DWORD flags) {
+  enqueue([virtualKey, flags](PhoneLine& line, DWORD time) { line.key(time, virtualKey, flags); });
 }
 
 void SimulatedPhone::settle() {

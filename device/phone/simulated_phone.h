@@ -1,9 +1,10 @@
 #pragma once
 // The simulated phone: its calls (phone_line.h) on a thread of their own. Commands
 // and injected keys are queued to that thread; it reaches the program only by
-// changing the phone's state values, whose notifications post messages. While it
-// runs it is the key sink (platform/phone/keyboard.h): run one phone at a time.
+// changing the phone's state values, whose notifications post messages. The ring,
+// give-up and by-hand commands are for scripts and the emulator's phone panel.
 
+#include "device/phone/phone_back_end.h"
 #include "device/phone/phone_line.h"
 
 #include <condition_variable>
@@ -14,10 +15,10 @@
 #include <string>
 #include <thread>
 
-class SimulatedPhone {
+class SimulatedPhone : public PhoneBackEnd {
 public:
   explicit SimulatedPhone(PhoneLogSink log = {});
-  ~SimulatedPhone();
+  ~SimulatedPhone() override;
   SimulatedPhone(const SimulatedPhone&) = delete;
   SimulatedPhone& operator=(const SimulatedPhone&) = delete;
 
@@ -27,10 +28,10 @@ public:
   void giveUp();   // the ringing caller hangs up
   void endCall();  // the call in progress ends
 
-  // Returns once everything queued before the call, keys included, has been handled.
-  void settle();
-  // Handles what is queued, then ends the thread. Later commands and keys are dropped.
-  void stop();
+  void takeKey(BYTE virtualKey, DWORD flags) override;
+  void settle() override;
+  // Handles what is queued, then ends the thread.
+  void stop() override;
 
 private:
   using Task = std::function<void(PhoneLine&, DWORD time)>;

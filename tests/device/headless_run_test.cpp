@@ -1,5 +1,6 @@
 // The program end to end: the tervalo executable run headless on the simulated phone.
 
+#include "tests/support/headless_run.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,146 +23,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-// The environment with the folder through which instances find each other
-// replaced; an empty folder keeps the run from meeting any other.
-std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable; ++variable)
-    if (std::string(*variable).rfind("TERVALO_RUNTIME_DIR=", 0) != 0) variables.emplace_back(*variable);
-  variables.push_back("TERVALO_RUNTIME_DIR=" + runtimeFolder);
-  return variables;
-}
-
-// The tervalo process with its standard input and output on pipes, and its
-// standard error in a file of its own. A run that outlasts its time limit is
-// killed, and its transcript ends there.
-class HeadlessRun {
-public:
-  explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "",
-                       std::vector<std::string> moreArguments = {}) {
-    int input[2], output[2];
-    EXPECT_EQ(pipe(input), 0);
-    EXPECT_EQ(pipe(output), 0);
-    errors_ = fileno(errorFile_);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::string binary = TERVALO_BINARY;
-    std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
-                            const_cast<char*>(dataFolder.c_str())};
-    for (std::string& argument : moreArguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> variables = environmentWith(runtimeFolder);
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environment.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(output[1]);
-    input_ = input[1];
-    output_ = output[0];
-  }
-
-  ~HeadlessRun() {
-    if (input_ >= 0) close(input_);
-    close(output_);
-    std::fclose(errorFile_);
-  }
-
-  // What it wrote on standard error so far, a line each.
-  std::vector<std::string> errors() const {
-    std::vector<std::string> lines;
-    std::string text(static_cast<std::size_t>(lseek(errors_, 0, SEEK_END)), '\0');
-    EXPECT_EQ(pread(errors_, text.data(), text.size(), 0), ssize_t(text.size()));
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-  }
-
-  void send(const std::string& lines) { EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size())); }
-
-  void signal(int number) { kill(pid_, number); }
-
-  // Whether the process has `number` blocked yet, as its main does first thing.
-  bool blocks(int number) const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.starts_with("SigBlk:")) return (std::stoull(line.substr(7), nullptr, 16) >> (number - 1)) & 1;
-    return false;
-  }
-
-  // Reads the transcript until `event` has come; false when the program ended first.
-  bool waitForEvent(const std::string& event) {
-    for (;;) {
-      while (parsed_ < events_.size())
-        if (events_[parsed_++] == event) return true;
-      if (!readMore()) return false;
-    }
-  }
-
-  // Waits for the end; gives the exit status and the transcript's events without their times.
-  std::vector<std::string> finish(int& exitStatus) {
-    close(input_);
-    input_ = -1;
-    while (readMore()) {
-    }
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    return events_;
-  }
-
-  // The tray's changes come with every run; most tests look past them.
-  bool keepTrayEvents = false;
-  // Set by finish: the signal that ended the process, or 0.
-  int endingSignal = 0;
-  bool timedOut = false;
-
-  int output() const { return output_; }
-  // Reads what the transcript has; false at its end, or when the time limit is up.
-  bool readMore() {
-    if (timedOut) return false;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-    pollfd output{output_, POLLIN, 0};
-    if (left.count() <= 0 || poll(&output, 1, static_cast<int>(left.count())) == 0) {
-      ADD_FAILURE() << "the run outlasted its time limit";
-      timedOut = true;
-      kill(pid_, SIGKILL);
-      return false;
-    }
-    char chunk[4096];
-    ssize_t count = read(output_, chunk, sizeof chunk);
-    if (count <= 0) return false;
-    partial_.append(chunk, std::size_t(count));
-    for (std::size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1)) {
-      std::string line = partial_.substr(0, end);
-      std::string event = line.substr(line.find(' ') + 1);
-      if (keepTrayEvents || !event.starts_with("tray ")) events_.push_back(event);
-    }
-    return true;
-  }
-
-private:
-  pid_t pid_ = -1;
-  int input_ = -1;
-  int output_ = -1;
-  std::FILE* errorFile_ = std::tmpfile();
-  int errors_ = -1;
-  std::string partial_;
-  std::vector<std::string> events_;
-  std::size_t parsed_ = 0;
-  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-};
 
 constexpr std::size_t LONGEST_SCRIPT_LINE = 64 * 1024;
 

@@ -1,0 +1,185 @@
+// The modem back end against the real ModemManager and a fake AT modem: how soon a
+// ring reaches the phone's state, how soon the program's keys reach the modem, and
+// how often our thread wakes while nothing rings. Run with
+// --benchmark_repetitions=N to get the p99 over N calls.
+
+#include "device/modem/modem_phone.h"
+#include "platform/phone/keyboard.h"
+#include "platform/phone/message_poster.h"
+#include "platform/phone/registry.h"
+#include "tests/support/modem/modem_manager_rig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The ringing bit's notification, seen from the poster the program would have.
+class RingingBit {
+public:
+  RingingBit() {
+    setMessagePoster([this](HWND, UINT, WPARAM, LPARAM) {
+      {
+        std::lock_guard lock(mutex_);
+        DWORD value = 0;
+        RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
+        if (value & PHONE_STATUS_INCOMING_CALL) raisedAt_ = Clock::now();
+      }
+      changed_.notify_all();
+      return TRUE;
+    });
+    NOTIFICATIONCONDITION condition{REG_CT_ANYCHANGE, PHONE_STATUS_INCOMING_CALL, {0}};
+    RegistryNotifyWindow(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, nullptr, 10001, 0, &condition,
+                         &handle_);
+  }
+  ~RingingBit() {
+    RegistryCloseNotification(handle_);
+    setMessagePoster({});
+  }
+  void reset() {
+    std::lock_guard lock(mutex_);
+    raisedAt_.reset();
+  }
+  std::optional<Clock::time_point> wait(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, limit, [this] { return raisedAt_.has_value(); });
+    return raisedAt_;
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<Clock::time_point> raisedAt_;
+  HREGNOTIFY handle_ = nullptr;
+};
+
+struct Line {
+  ModemManagerRig rig;
+  ModemPhone phone{ModemSettings{rig.busAddress(), ""}, {}};
+  RingingBit ringing;
+};
+
+Line& line() {
+  static Line instance;
+  return instance;
+}
+
+DWORD status() {
+  DWORD value = 0;
+  RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
+  return value;
+}
+
+bool waitForStatus(DWORD wanted) {
+  for (auto deadline = Clock::now() + 3s; status() != wanted;) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+void press(BYTE key) {
+  keybd_event(key, 0, KEYEVENTF_SILENT, 0);
+  keybd_event(key, 0, KEYEVENTF_SILENT | KEYEVENTF_KEYUP, 0);
+}
+
+double p99(const std::vector<double>& times) {
+  std::vector<double> sorted(times);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+}
+
+// One call: ring, answer with the program's keys, the caller hangs up. Gives
+// the time from the ring to the ringing bit and from the keys to ATA.
+bool oneCall(double& ringSeconds, double& keySeconds) {
+  Line& l = line();
+  l.ringing.reset();
+  l.rig.modem().clearCommands();
+  const auto rang = Clock::now();
+  l.rig.modem().ring("+15551234567");
+  auto raised = l.ringing.wait(3s);
+  if (!raised) return false;
+  ringSeconds = std::chrono::duration<double>(*raised - rang).count();
+
+  const auto pressed = Clock::now();
+  press(VK_TSOFT1);
+  press(VK_TTALK);
+  FakeAtModem::Time answered;
+  if (!l.rig.modem().waitForCommand("ATA", 3s, &answered)) return false;
+  keySeconds = std::chrono::duration<double>(answered - pressed).count();
+  // Ended once answered, with End as the user would.
+  if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
+  press(VK_TEND);
+  if (!waitForStatus(0)) return false;
+  l.rig.deleteEndedCalls();
+  return true;
+}
+
+// Each repetition is one call; the time is that of one of its two legs.
+enum class Leg { RingToRingingBit, KeysToModemCommand };
+
+void BM_Call(benchmark::State& state, Leg leg) {
+  for (auto _ : state) {
+    double ring = 0, keys = 0;
+    if (!oneCall(ring, keys)) {
+      state.SkipWithError("a call did not go through");
+      return;
+    }
+    state.SetIterationTime(leg == Leg::RingToRingingBit ? ring : keys);
+  }
+}
+BENCHMARK_CAPTURE(BM_Call, RingToRingingBit, Leg::RingToRingingBit)
+    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+BENCHMARK_CAPTURE(BM_Call, KeysToModemCommand, Leg::KeysToModemCommand)
+    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+
+// Context switches of the modem thread (by its name) so far.
+long modemThreadSwitches() {
+  long total = 0;
+  if (DIR* tasks = opendir("/proc/self/task")) {
+    while (dirent* task = readdir(tasks)) {
+      std::string folder = std::string("/proc/self/task/") + task->d_name;
+      std::string name;
+      std::getline(std::ifstream(folder + "/comm"), name);
+      if (name != "tervalo-modem") continue;
+      std::ifstream status(folder + "/status");
+      for (std::string field; std::getline(status, field);)
+        if (field.starts_with("voluntary_ctxt_switches:") || field.starts_with("nonvoluntary_ctxt_switches:"))
+          total += std::atol(field.substr(field.find(':') + 1).c_str());
+    }
+    closedir(tasks);
+  }
+  return total;
+}
+
+void BM_IdleWakeUps(benchmark::State& state) {
+  // Past the start-up and the last call's aftermath first.
+  line().phone.settle();
+  waitForStatus(0);
+  std::this_thread::sleep_for(2s);
+  for (auto _ : state) {
+    const long before = modemThreadSwitches();
+    std::this_thread::sleep_for(10s);
+    state.counters["wakeups_per_10s"] = double(modemThreadSwitches() - before);
+  }
+}
+BENCHMARK(BM_IdleWakeUps)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

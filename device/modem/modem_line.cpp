@@ -1,0 +1,281 @@
+#include "device/modem/modem_line.h"
+
+#include "device/phone/phone_state_publishing.h"
+#include "platform/base/clock.h"
+#include "platform/crt/utf8.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr guint withheldAfterMs = 1000;
+constexpr gint64 waitingRejectAfterUs = 3 * G_USEC_PER_SEC;
+constexpr gint operationTimeoutMs = 5000;
+
+bool ringingState(MMCallState state) { return state == MM_CALL_STATE_RINGING_IN || state == MM_CALL_STATE_WAITING; }
+bool inProgressState(MMCallState state) { return state == MM_CALL_STATE_ACTIVE || state == MM_CALL_STATE_HELD; }
+
+GSource* startTimer(guint ms, GSourceFunc function, gpointer data) {
+  GSource* source = g_timeout_source_new(ms);
+  g_source_set_callback(source, function, data, nullptr);
+  g_source_attach(source, g_main_context_get_thread_default());
+  return source;
+}
+
+void stopTimer(GSource*& source) {
+  if (!source) return;
+  g_source_destroy(source);
+  g_source_unref(source);
+  source = nullptr;
+}
+
+}  // namespace
+
+struct ModemLine::Call {
+  Call(ModemLine& owner, MMCall* call) : line(owner), proxy(MM_CALL(g_object_ref(call))), path(mm_call_get_path(call)) {
+    state = mm_call_get_state(call);
+    incoming = mm_call_get_direction(call) == MM_CALL_DIRECTION_INCOMING;
+    if (const char* known = mm_call_get_number(call)) number = known;
+    g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(proxy), operationTimeoutMs);
+    // The new state comes from the signal: the cached property may still hold the old one.
+    stateHandler = g_signal_connect(proxy, "state-changed", G_CALLBACK(+[](MMCall*, gint, gint next, guint, gpointer c) {
+                                      auto* self = static_cast<Call*>(c);
+                                      self->line.stateChanged(*self, MMCallState(next));
+                                    }), this);
+    numberHandler = g_signal_connect(proxy, "notify::number", G_CALLBACK(+[](GObject*, GParamSpec*, gpointer c) {
+                                       auto* self = static_cast<Call*>(c);
+                                       self->line.numberChanged(*self);
+                                     }), this);
+  }
+  ~Call() {
+    stopTimer(withheldTimer);
+    stopTimer(rejectTimer);
+    g_signal_handler_disconnect(proxy, stateHandler);
+    g_signal_handler_disconnect(proxy, numberHandler);
+    g_object_unref(proxy);
+  }
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+  bool ringsIn() const { return incoming && ringingState(state); }
+
+  ModemLine& line;
+  MMCall* proxy;
+  std::string path;
+  MMCallState state;
+  bool incoming;
+  std::string number;
+  bool announced = false;  // the program was told it rings
+  bool acted = false;      // a key answered or rejected it
+  gint64 knownSince = g_get_monotonic_time();
+  GSource* withheldTimer = nullptr;
+  GSource* rejectTimer = nullptr;
+  gulong stateHandler;
+  gulong numberHandler;
+};
+
+// What an answer or hang-up was for, when its reply comes. Looked up by path: the
+// call may be gone by then.
+struct ModemLine::Operation {
+  enum Kind { Accept, HangupAndAccept, Hangup };
+  ModemLine* line;
+  Kind kind;
+  const char* name;
+  const char* done;
+};
+
+ModemLine::ModemLine(MMObject* modem, PhoneLogSink log)
+    : modem_(MM_OBJECT(g_object_ref(modem))),
+      voice_(mm_object_get_modem_voice(modem)),
+      cancellable_(g_cancellable_new()),
+      log_(std::move(log)) {
+  g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(voice_), operationTimeoutMs);
+  auto relist = G_CALLBACK(+[](MMModemVoice*, const gchar*, gpointer line) { static_cast<ModemLine*>(line)->listCalls(); });
+  callAddedHandler_ = g_signal_connect(voice_, "call-added", relist, this);
+  callDeletedHandler_ = g_signal_connect(voice_, "call-deleted", G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer l) {
+                                           auto* line = static_cast<ModemLine*>(l);
+                                           std::erase_if(line->calls_, [path](const auto& call) { return call->path == path; });
+                                           line->publish();
+                                         }), this);
+  listCalls();
+}
+
+ModemLine::~ModemLine() {
+  g_cancellable_cancel(cancellable_);
+  g_signal_handler_disconnect(voice_, callAddedHandler_);
+  g_signal_handler_disconnect(voice_, callDeletedHandler_);
+  calls_.clear();
+  g_object_unref(cancellable_);
+  g_object_unref(voice_);
+  g_object_unref(modem_);
+}
+
+// The voice interface's cached call list, as proxies made on this thread.
+void ModemLine::listCalls() { mm_modem_voice_list_calls(voice_, cancellable_, onCallsListed, this); }
+
+void ModemLine::onCallsListed(GObject* voice, GAsyncResult* result, gpointer line) {
+  GError* error = nullptr;
+  GList* listed = mm_modem_voice_list_calls_finish(MM_MODEM_VOICE(voice), result, &error);
+  if (error) {
+    if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+      static_cast<ModemLine*>(line)->log(std::string("listing the calls failed: ") + error->message);
+    g_error_free(error);
+    return;
+  }
+  auto* self = static_cast<ModemLine*>(line);
+  for (GList* item = listed; item; item = item->next) self->follow(MM_CALL(item->data));
+  g_list_free_full(listed, g_object_unref);
+}
+
+void ModemLine::follow(MMCall* proxy) {
+  if (find(mm_call_get_path(proxy))) return;
+  Call& call = *calls_.emplace_back(std::make_unique<Call>(*this, proxy));
+  stateChanged(call, call.state);
+}
+
+ModemLine::Call* ModemLine::find(const std::string& path) {
+  auto found = std::find_if(calls_.begin(), calls_.end(), [&](const auto& call) { return call->path == path; });
+  return found == calls_.end() ? nullptr : found->get();
+}
+
+void ModemLine::stateChanged(Call& call, MMCallState state) {
+  const bool rang = call.announced && call.ringsIn();
+  call.state = state;
+  if (call.ringsIn() && !call.announced) {
+    if (!call.number.empty()) {
+      announce(call);
+      return;
+    }
+    if (!call.withheldTimer) {
+      call.withheldTimer = startTimer(withheldAfterMs, +[](gpointer c) {
+        auto* self = static_cast<Call*>(c);
+        stopTimer(self->withheldTimer);
+        self->line.announce(*self);
+        return gboolean(G_SOURCE_REMOVE);
+      }, &call);
+    }
+  }
+  if (state == MM_CALL_STATE_TERMINATED) {
+    stopTimer(call.withheldTimer);
+    stopTimer(call.rejectTimer);
+    if (rang && !call.acted) log("gave up");
+  }
+  publish();
+}
+
+// A number that comes after the call appeared; one that goes away again (the
+// proxy dropping its properties when ModemManager leaves) is not a new number.
+void ModemLine::numberChanged(Call& call) {
+  const char* number = mm_call_get_number(call.proxy);
+  if (!number || !*number || call.number == number) return;
+  call.number = number;
+  if (call.ringsIn() && !call.announced)
+    announce(call);
+  else
+    publish();
+}
+
+void ModemLine::announce(Call& call) {
+  stopTimer(call.withheldTimer);
+  call.announced = true;
+  shell_.callEvent();
+  publish();
+  log(call.number.empty() ? "ring withheld" : "ring " + call.number);
+}
+
+ModemLine::Call* ModemLine::ringingCall() const {
+  for (const auto& call : calls_)
+    if (call->announced && call->ringsIn()) return call.get();
+  return nullptr;
+}
+
+bool ModemLine::ringing() const {
+  for (const auto& call : calls_)
+    if (call->announced && call->ringsIn() && !call->acted) return true;
+  return false;
+}
+
+bool ModemLine::inProgress() const {
+  return std::any_of(calls_.begin(), calls_.end(), [](const auto& call) { return inProgressState(call->state); });
+}
+
+void ModemLine::answerRinging() {
+  for (const auto& call : calls_) {
+    if (!call->announced || !call->ringsIn() || call->acted) continue;
+    call->acted = true;
+    // A waiting call takes the place of the one in progress: ModemManager refuses
+    // Accept on it.
+    if (call->state == MM_CALL_STATE_WAITING || inProgress()) {
+      mm_modem_voice_hangup_and_accept(voice_, cancellable_, finish,
+                                       new Operation{this, Operation::HangupAndAccept, "answer", "answered"});
+    } else {
+      mm_call_accept(call->proxy, cancellable_, finish, new Operation{this, Operation::Accept, "answer", "answered"});
+    }
+    return;
+  }
+}
+
+void ModemLine::rejectRinging() {
+  for (const auto& call : calls_) {
+    if (!call->announced || !call->ringsIn() || call->acted) continue;
+    call->acted = true;
+    const gint64 known = g_get_monotonic_time() - call->knownSince;
+    if (call->state == MM_CALL_STATE_WAITING && known < waitingRejectAfterUs) {
+      const guint remainingMs = guint((waitingRejectAfterUs - known + 999) / 1000);
+      call->rejectTimer = startTimer(remainingMs, +[](gpointer c) {
+        auto* self = static_cast<Call*>(c);
+        stopTimer(self->rejectTimer);
+        if (self->ringsIn()) self->line.hangUp(*self, "reject", "rejected");
+        return gboolean(G_SOURCE_REMOVE);
+      }, call.get());
+    } else {
+      hangUp(*call, "reject", "rejected");
+    }
+    return;
+  }
+}
+
+void ModemLine::endInProgress() {
+  for (MMCallState state : {MM_CALL_STATE_ACTIVE, MM_CALL_STATE_HELD})
+    for (const auto& call : calls_)
+      if (call->state == state) {
+        hangUp(*call, "end", "ended");
+        return;
+      }
+}
+
+// Hangup on this call alone, never HangupAll: a waiting call goes, the one in
+// progress stays.
+void ModemLine::hangUp(Call& call, const char* operation, const char* done) {
+  mm_call_hangup(call.proxy, cancellable_, finish, new Operation{this, Operation::Hangup, operation, done});
+}
+
+void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<Operation> operation(static_cast<Operation*>(data));
+  GError* error = nullptr;
+  switch (operation->kind) {
+    case Operation::Accept: mm_call_accept_finish(MM_CALL(source), result, &error); break;
+    case Operation::HangupAndAccept: mm_modem_voice_hangup_and_accept_finish(MM_MODEM_VOICE(source), result, &error); break;
+    case Operation::Hangup: mm_call_hangup_finish(MM_CALL(source), result, &error); break;
+  }
+  if (!error) {
+    operation->line->log(operation->done);
+    return;
+  }
+  // Cancelled: the line is gone, and with it the interest in the answer.
+  if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+    g_dbus_error_strip_remote_error(error);
+    operation->line->log(std::string(operation->name) + " failed: " + error->message);
+  }
+  g_error_free(error);
+}
+
+void ModemLine::publish() {
+  const Call* ringing = ringingCall();
+  publishPhoneState(ringing ? std::optional(crt::fromUtf8(ringing->number)) : std::nullopt, inProgress());
+}
+
+void ModemLine::log(const std::string& line) {
+  if (log_) log_(timeGetTime(), line);
+}

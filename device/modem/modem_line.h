@@ -1,0 +1,64 @@
+#pragma once
+// The calls of one voice modem, on the modem thread's GLib main loop: what it
+// publishes for the program, and the line's operations the phone's shell asks for.
+//
+// - An incoming call ringing in or waiting raises "Status" bit 16 with its number
+//   once it has one, or 1 s after it appeared without (a withheld caller); a number
+//   that comes later still updates "Incoming Caller Number".
+// - An active or held call raises bit 29.
+// - A waiting call is rejected no sooner than 3 s after it appeared: before its
+//   first call-list poll ModemManager hangs it up with AT+CHUP, which on a real
+//   modem drops the call in progress instead.
+
+#include "device/phone/phone_back_end.h"
+#include "device/phone/phone_shell.h"
+
+#include <libmm-glib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ModemLine : private CallControls {
+public:
+  ModemLine(MMObject* modem, PhoneLogSink log);
+  // Stops following the calls; what is in flight is cancelled.
+  ~ModemLine();
+  ModemLine(const ModemLine&) = delete;
+  ModemLine& operator=(const ModemLine&) = delete;
+
+  MMObject* modem() const { return modem_; }
+  void key(BYTE virtualKey, DWORD flags) { shell_.key(virtualKey, flags); }
+
+private:
+  struct Call;
+  struct Operation;
+
+  bool ringing() const override;
+  bool inProgress() const override;
+  void answerRinging() override;
+  void rejectRinging() override;
+  void endInProgress() override;
+
+  void listCalls();
+  static void onCallsListed(GObject* voice, GAsyncResult* result, gpointer line);
+  void follow(MMCall* proxy);
+  Call* find(const std::string& path);
+  void stateChanged(Call& call, MMCallState state);
+  void numberChanged(Call& call);
+  void announce(Call& call);
+  void hangUp(Call& call, const char* operation, const char* done);
+  static void finish(GObject* source, GAsyncResult* result, gpointer operation);
+  Call* ringingCall() const;  // the one the program was told of
+  void publish();
+  void log(const std::string& line);
+
+  MMObject* modem_;
+  MMModemVoice* voice_;
+  GCancellable* cancellable_;
+  gulong callAddedHandler_ = 0;
+  gulong callDeletedHandler_ = 0;
+  std::vector<std::unique_ptr<Call>> calls_;  // in the order they appeared
+  PhoneShell shell_{*this};
+  PhoneLogSink log_;
+};

@@ -1,0 +1,220 @@
+#include "device/modem/modem_phone.h"
+
+#include "device/modem/modem_line.h"
+#include "device/phone/phone_shell.h"
+#include "device/phone/phone_state_publishing.h"
+#include "platform/base/clock.h"
+#include "platform/phone/keyboard.h"
+
+#include <libmm-glib.h>
+#include <pthread.h>
+
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr const char* modemPathPrefix = "/org/freedesktop/ModemManager1/Modem/";
+
+bool isIndex(const std::string& id) {
+  return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::string takeMessage(GError* error) {
+  std::string message = error->message;
+  g_error_free(error);
+  return message;
+}
+
+}  // namespace
+
+// Everything GLib lives here, touched only by the loop's thread once it runs.
+class ModemPhone::Loop {
+public:
+  Loop(ModemSettings settings, PhoneLogSink log)
+      : settings_(std::move(settings)), log_(std::move(log)), context_(g_main_context_new()),
+        loop_(g_main_loop_new(context_, FALSE)), thread_([this] { run(); }) {}
+
+  ~Loop() {
+    stop();
+    g_main_loop_unref(loop_);
+    g_main_context_unref(context_);
+  }
+
+  // Queued to the loop's thread; dropped once it stops.
+  void post(std::function<void()> task) {
+    std::lock_guard lock(mutex_);
+    if (!stopping_) attach(std::move(task));
+  }
+
+  void attach(std::function<void()> task) {
+    GSource* source = g_idle_source_new();
+    g_source_set_priority(source, G_PRIORITY_DEFAULT);
+    g_source_set_callback(
+        source,
+        +[](gpointer data) {
+          (*static_cast<std::function<void()>*>(data))();
+          return gboolean(G_SOURCE_REMOVE);
+        },
+        new std::function<void()>(std::move(task)), +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+    g_source_attach(source, context_);
+    g_source_unref(source);
+  }
+
+  void key(DWORD time, BYTE virtualKey, DWORD flags) {
+    post([this, time, virtualKey, flags] {
+      if (log_) log_(time, PhoneShell::describeKey(virtualKey, flags));
+      if (line_) line_->key(virtualKey, flags);
+    });
+  }
+
+  void settle() {
+    auto done = std::make_shared<std::promise<void>>();
+    auto settled = done->get_future();
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      attach([done] { done->set_value(); });
+    }
+    settled.wait();
+  }
+
+  // What was posted before runs first; nothing posted after it does.
+  void stop() {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      attach([this] { g_main_loop_quit(loop_); });
+      stopping_ = true;
+    }
+    thread_.join();
+  }
+
+private:
+  void run() {
+    pthread_setname_np(pthread_self(), "tervalo-modem");
+    g_main_context_push_thread_default(context_);
+    connect();
+    g_main_loop_run(loop_);
+    line_.reset();
+    if (manager_) {
+      g_signal_handlers_disconnect_by_data(manager_, this);
+      g_object_unref(manager_);
+    }
+    if (connection_) {
+      g_dbus_connection_close_sync(connection_, nullptr, nullptr);
+      g_object_unref(connection_);
+    }
+    g_main_context_pop_thread_default(context_);
+  }
+
+  // A connection of our own, so that losing the bus does not end the process.
+  void connect() {
+    GError* error = nullptr;
+    std::string address = settings_.busAddress;
+    if (address.empty()) {
+      gchar* system = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
+      if (!system) return report("modem: no system bus: " + takeMessage(error));
+      address = system;
+      g_free(system);
+    }
+    connection_ = g_dbus_connection_new_for_address_sync(
+        address.c_str(),
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    if (!connection_) return report("modem: cannot connect to the bus: " + takeMessage(error));
+    manager_ = mm_manager_new_sync(connection_, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START, nullptr, &error);
+    if (!manager_) return report("modem: cannot follow ModemManager: " + takeMessage(error));
+    auto follow = G_CALLBACK(+[](gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
+    for (const char* signal : {"object-added", "object-removed"}) g_signal_connect(manager_, signal, follow, this);
+    auto followInterface = G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
+    for (const char* signal : {"interface-added", "interface-removed"}) g_signal_connect(manager_, signal, followInterface, this);
+    g_signal_connect(manager_, "notify::name-owner", follow, this);
+    followModems();
+  }
+
+  // Keeps the line on the chosen modem while it is there, and finds it again
+  // when it comes back (a reset, a restart of ModemManager).
+  void followModems() {
+    if (line_ && !stillThere(line_->modem())) {
+      line_.reset();
+      publishPhoneState(std::nullopt, false);
+    }
+    if (!line_) {
+      if (MMObject* chosen = chooseModem()) {
+        line_ = std::make_unique<ModemLine>(chosen, log_);
+        report(std::string("modem: using ") + mm_object_get_path(chosen));
+        g_object_unref(chosen);
+      }
+    }
+    if (!line_) {
+      gchar* owner = g_dbus_object_manager_client_get_name_owner(G_DBUS_OBJECT_MANAGER_CLIENT(manager_));
+      report(owner ? "modem: no voice modem" : "modem: ModemManager is not running");
+      g_free(owner);
+    }
+  }
+
+  bool stillThere(MMObject* modem) {
+    GDBusObject* current = g_dbus_object_manager_get_object(G_DBUS_OBJECT_MANAGER(manager_), mm_object_get_path(modem));
+    const bool same = current == G_DBUS_OBJECT(modem) && mm_object_peek_modem_voice(modem);
+    if (current) g_object_unref(current);
+    return same;
+  }
+
+  bool chosen(MMObject* modem) const {
+    const std::string& id = settings_.modemId;
+    if (!mm_object_peek_modem_voice(modem)) return false;
+    if (id.empty()) return true;
+    return mm_object_get_path(modem) == (isIndex(id) ? modemPathPrefix + id : id);
+  }
+
+  // A new reference, or null.
+  MMObject* chooseModem() {
+    GList* objects = g_dbus_object_manager_get_objects(G_DBUS_OBJECT_MANAGER(manager_));
+    MMObject* found = nullptr;
+    for (GList* item = objects; item && !found; item = item->next)
+      if (chosen(MM_OBJECT(item->data))) found = MM_OBJECT(g_object_ref(item->data));
+    g_list_free_full(objects, g_object_unref);
+    return found;
+  }
+
+  // Says what changed, once.
+  void report(const std::string& line) {
+    if (line == lastReport_) return;
+    lastReport_ = line;
+    if (log_) log_(timeGetTime(), line);
+  }
+
+  ModemSettings settings_;
+  PhoneLogSink log_;
+  GMainContext* context_;
+  GMainLoop* loop_;
+  GDBusConnection* connection_ = nullptr;
+  MMManager* manager_ = nullptr;
+  std::unique_ptr<ModemLine> line_;
+  std::string lastReport_;
+  std::mutex mutex_;
+  bool stopping_ = false;
+  std::thread thread_;  // last: it starts once the rest is there
+};
+
+// Idle until the modem's calls say otherwise.
+ModemPhone::ModemPhone(ModemSettings settings, PhoneLogSink log) {
+  publishPhoneState(std::nullopt, false);
+  loop_ = std::make_unique<Loop>(std::move(settings), std::move(log));
+  setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
+}
+
+ModemPhone::~ModemPhone() { stop(); }
+
+// Stamped when given, like the simulated phone's keys.
+void ModemPhone::takeKey(BYTE virtualKey, DWORD flags) { loop_->key(timeGetTime(), virtualKey, flags); }
+
+void ModemPhone::settle() { loop_->settle(); }
+
+void ModemPhone::stop() {
+  setKeySink({});
+  loop_->stop();
+}

@@ -1,0 +1,138 @@
+// The whole program on a real line: tervalo --phone modem, headless, finding the
+// real ModemManager (driving a fake AT modem) where it looks for the system bus.
+
+#include "tests/support/headless_run.h"
+#include "tests/support/modem/modem_manager_rig.h"
+#include "tests/support/temporary_data_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int kCallActive = 4;
+constexpr int kCallTerminated = 7;
+
+// Before ModemManager's first call-list poll (about 2 s after the ring) its
+// hang-up is AT+CHUP, after it AT+CHLD=11; with one call either is right.
+const auto hangUpOfTheOnlyCall = ::testing::AnyOf("AT+CHUP", "AT+CHLD=11");
+
+std::string describe(const std::vector<ModemManagerRig::CallState>& calls) {
+  std::string text;
+  for (const auto& call : calls) text += call.path + " state " + std::to_string(call.state) + "\n";
+  return text;
+}
+
+class ModemRunTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    data.write("Documents and Settings/01Acceptdata.txt", "501234567\n");
+    data.write("Documents and Settings/02Rejectdata.txt", "600111222\n");
+    data.write("Documents and Settings/01Acceptdelay.txt", "100\n");
+    try {
+      rig = std::make_unique<ModemManagerRig>();
+    } catch (const std::exception& failure) {
+      FAIL() << failure.what();
+    }
+  }
+
+  // The program on the rig's modem, once it has found it (and is in Silent, if asked).
+  std::unique_ptr<HeadlessRun> start(bool silent = false) {
+    auto program = std::make_unique<HeadlessRun>(data.path(), runtime.path(), std::vector<std::string>{"--phone", "modem"},
+                                                 std::vector<std::string>{"DBUS_SYSTEM_BUS_ADDRESS=" + rig->busAddress()});
+    program->keepTrayEvents = true;
+    EXPECT_TRUE(program->waitForEvent("modem: using " + rig->modemPath()));
+    if (silent) {
+      program->send("tray\nmenu 32791\n");
+      EXPECT_TRUE(program->waitForEvent("tray NIM_MODIFY icon 178"));  // the Silent icon
+    }
+    return program;
+  }
+
+  std::vector<std::string> finish(HeadlessRun& program) {
+    int exitStatus = -1;
+    auto events = program.finish(exitStatus);
+    EXPECT_EQ(exitStatus, 0);
+    return events;
+  }
+
+  FakeAtModem& modem() { return rig->modem(); }
+
+  TemporaryDataFolder data;
+  TemporaryDataFolder runtime;
+  std::unique_ptr<ModemManagerRig> rig;
+};
+
+TEST_F(ModemRunTest, AnAcceptedCallerIsAnsweredAndInSilentAWaitingCallEndsAlone) {
+  auto program = start(true);
+  modem().ring("+48501234567");
+  ASSERT_TRUE(program->waitForEvent("ring +48501234567"));
+  ASSERT_TRUE(program->waitForEvent("answered"));
+  EXPECT_THAT(modem().callCommands(), ElementsAre("ATA"));
+
+  // Rejected at once by the program, held back until ModemManager has polled the
+  // call list: AT+CHLD=12 ends the waiting call alone, where AT+CHUP would drop
+  // the one in progress.
+  modem().waitingCall("+15559876543");
+  ASSERT_TRUE(program->waitForEvent("ring +15559876543"));
+  EXPECT_TRUE(modem().waitForCommand("AT+CHLD=12", 10s));
+  ASSERT_TRUE(program->waitForEvent("rejected"));
+  EXPECT_THAT(modem().callCommands(), ElementsAre("ATA", "AT+CHLD=12"));
+  EXPECT_TRUE(rig->waitForCalls(
+      [](const auto& calls) {
+        auto stateOf = [&](const std::string& path) {
+          for (const auto& call : calls)
+            if (call.path == path) return call.state;
+          return -1;
+        };
+        return stateOf("/org/freedesktop/ModemManager1/Call/0") == kCallActive &&
+               stateOf("/org/freedesktop/ModemManager1/Call/1") == kCallTerminated;
+      },
+      10s))
+      << describe(rig->calls());
+  finish(*program);
+}
+
+TEST_F(ModemRunTest, ARejectedCallerIsHungUp) {
+  auto program = start();
+  modem().ring("+48600111222");
+  ASSERT_TRUE(program->waitForEvent("rejected"));
+  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
+  EXPECT_TRUE(rig->waitForCalls([](const auto& calls) { return calls.size() == 1 && calls[0].state == kCallTerminated; }, 10s));
+  finish(*program);
+}
+
+TEST_F(ModemRunTest, AWithheldCallerInSilentIsRejected) {
+  auto program = start(true);
+  modem().ring("");
+  ASSERT_TRUE(program->waitForEvent("ring withheld"));
+  ASSERT_TRUE(program->waitForEvent("rejected"));
+  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
+  finish(*program);
+}
+
+// ModemManager notices a ringing caller has gone only at its next call-list
+// poll, up to about 4.7 s after the ring: the delay outlasts that.
+TEST_F(ModemRunTest, ACallerWhoGivesUpDuringTheWaitGetsNothingSent) {
+  data.write("Documents and Settings/01Acceptdelay.txt", "6000\n");
+  auto program = start(true);
+  modem().ring("+15550001111");
+  ASSERT_TRUE(program->waitForEvent("ring +15550001111"));
+  modem().callerGivesUp();
+  ASSERT_TRUE(program->waitForEvent("gave up", 6s)) << ::testing::PrintToString(finish(*program));
+  program->send("wait 4000\n");
+  auto events = finish(*program);
+  EXPECT_THAT(modem().callCommands(), IsEmpty()) << ::testing::PrintToString(events);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "tests/support/headless_run.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+// The environment with the folder through which instances find each other
+// replaced, and `added` on top.
+std::vector<std::string> environmentWith(const std::string& runtimeFolder, const std::vector<std::string>& added) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable)
+    if (std::string(*variable).rfind("TERVALO_RUNTIME_DIR=", 0) != 0) variables.emplace_back(*variable);
+  variables.push_back("TERVALO_RUNTIME_DIR=" + runtimeFolder);
+  variables.insert(variables.end(), added.begin(), added.end());
+  return variables;
+}
+
+}  // namespace
+
+HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder,
+                         const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+  int input[2], output[2];
+  EXPECT_EQ(pipe(input), 0);
+  EXPECT_EQ(pipe(output), 0);
+  errors_ = fileno(errorFile_);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, input[1]);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  std::vector<std::string> args{TERVALO_BINARY, "--headless", "--data-dir", dataFolder};
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> variables = environmentWith(runtimeFolder, environment);
+  std::vector<char*> env;
+  for (std::string& variable : variables) env.push_back(variable.data());
+  env.push_back(nullptr);
+  EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), env.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  input_ = input[1];
+  output_ = output[0];
+}
+
+HeadlessRun::~HeadlessRun() {
+  if (input_ >= 0) close(input_);
+  close(output_);
+  std::fclose(errorFile_);
+}
+
+void HeadlessRun::send(const std::string& lines) {
+  EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size()));
+}
+
+void HeadlessRun::signal(int number) { kill(pid_, number); }
+
+bool HeadlessRun::blocks(int number) const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("SigBlk:")) return (std::stoull(line.substr(7), nullptr, 16) >> (number - 1)) & 1;
+  return false;
+}
+
+std::vector<std::string> HeadlessRun::errors() const {
+  std::vector<std::string> lines;
+  std::string text(static_cast<std::size_t>(lseek(errors_, 0, SEEK_END)), '\0');
+  EXPECT_EQ(pread(errors_, text.data(), text.size(), 0), ssize_t(text.size()));
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+bool HeadlessRun::waitForEvent(const std::string& event, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    while (parsed_ < events_.size())
+      if (events_[parsed_++] == event) return true;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !readMore(int(left.count()))) return false;
+  }
+}
+
+std::vector<std::string> HeadlessRun::finish(int& exitStatus) {
+  close(input_);
+  input_ = -1;
+  while (readMore()) {
+  }
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return events_;
+}
+
+bool HeadlessRun::readMore(int timeoutMs) {
+  if (timedOut) return false;
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
+  int wait = static_cast<int>(std::max<long long>(left.count(), 0));
+  if (timeoutMs >= 0) wait = std::min(wait, timeoutMs);
+  pollfd readable{output_, POLLIN, 0};
+  if (poll(&readable, 1, wait) <= 0) {
+    if (std::chrono::steady_clock::now() >= deadline_) {
+      ADD_FAILURE() << "the run outlasted its time limit";
+      timedOut = true;
+      kill(pid_, SIGKILL);
+    }
+    return false;
+  }
+  char chunk[4096];
+  ssize_t count = read(output_, chunk, sizeof chunk);
+  if (count <= 0) return false;
+  partial_.append(chunk, std::size_t(count));
+  for (std::size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1)) {
+    std::string line = partial_.substr(0, end);
+    std::string event = line.substr(line.find(' ') + 1);
+    if (keepTrayEvents || !event.starts_with("tray ")) events_.push_back(event);
+  }
+  return true;
+}

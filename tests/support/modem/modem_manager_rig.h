@@ -1,0 +1,69 @@
+#pragma once
+// The real ModemManager on a private bus, driving a fake AT modem, each in a
+// temporary folder of its own so that rigs run side by side. Construction
+// returns with the modem set up and enabled (registered); anything that does
+// not come up within its bounded wait throws, with the daemon's own output.
+
+#include "tests/support/modem/daemon_process.h"
+#include "tests/support/modem/fake_at_modem.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+typedef struct _GDBusConnection GDBusConnection;
+
+class ModemManagerRig {
+public:
+  ModemManagerRig();
+  ~ModemManagerRig();
+  ModemManagerRig(const ModemManagerRig&) = delete;
+  ModemManagerRig& operator=(const ModemManagerRig&) = delete;
+
+  const std::string& busAddress() const { return busAddress_; }
+  FakeAtModem& modem() { return *modem_; }
+  // The modem's object path, once it is there.
+  const std::string& modemPath() const { return modemPath_; }
+
+  void stopModemManager();
+  // Started again, with the fake modem handed over and enabled once more.
+  void startModemManager();
+
+  struct CallState {
+    std::string path;
+    int state;
+  };
+  // ModemManager's calls and their states, as it shows them now.
+  std::vector<CallState> calls();
+  // Deletes the calls that have ended, as a phone's call program does.
+  void deleteEndedCalls();
+  // Waits up to `limit` until `done` holds of calls().
+  template <typename Done>
+  bool waitForCalls(Done done, std::chrono::milliseconds limit);
+
+private:
+  void tearDown();
+  void startBus();
+  void handOverModem();
+  std::string failure(const std::string& what) const;
+
+  std::string folder_;
+  std::string busAddress_;
+  std::string modemPath_;
+  std::unique_ptr<DaemonProcess> bus_;
+  std::unique_ptr<DaemonProcess> modemManager_;
+  std::unique_ptr<FakeAtModem> modem_;
+  GDBusConnection* connection_ = nullptr;
+};
+
+template <typename Done>
+bool ModemManagerRig::waitForCalls(Done done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    if (done(calls())) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
