@@ -6,7 +6,7 @@
 #include "platform/shell/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/info_dialogs.h"
 
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 void buildHelpText() {
   static constexpr const char16_t* pieces[] = {

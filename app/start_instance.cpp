@@ -9,7 +9,7 @@
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "platform/resources/icons.h"
 #include "platform/shell/api.h"
 #include "resources/resource_ids.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 BOOL updateTrayIcon(HWND window, DWORD operation, int icon) {
   NOTIFYICONDATA data{};

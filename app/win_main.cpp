@@ -4,7 +4,7 @@
 #include "platform/resources/accelerator_table.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   app->pendingCallStart = 0;

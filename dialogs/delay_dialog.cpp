@@ -5,7 +5,7 @@
 #include "platform/dialogs/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 bool readPhoneStatus(DWORD& status) {
   return RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &status) == S_OK;

@@ -1,6 +1,6 @@
 #include "platform/phone/registry.h"
 #include "responder/call_responder.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
 #include "responder/call_responder.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <benchmark/benchmark.h>

@@ -24,7 +24,7 @@
 #include "platform/screen/quoted_text.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 #include "platform/phone/registry.h"
 #include "platform/shell/tray.h"
 #include "platform/window/geometry.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_clocks.h"
 

@@ -5,7 +5,7 @@
 #include "platform/phone/key_event_log.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 #include "tests/app/app_fixture.h"
 
 #include <optional>

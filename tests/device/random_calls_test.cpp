@@ -3,7 +3,7 @@
 // the decision table says, at the moment the delay says, and none may be left
 // pending. Seeded, so a failure repeats; the trace names the call.
 
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 #include "device/phone/phone_line.h"
 #include "platform/phone/key_event_log.h"
 #include "platform/phone/keyboard.h"

@@ -6,7 +6,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 #include "tests/support/list_contact_source.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_clocks.h"

@@ -4,7 +4,7 @@
 #include "platform/phone/message_poster.h"
 #include "platform/phone/registry.h"
 #include "responder/call_responder.h"
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_clocks.h"
 

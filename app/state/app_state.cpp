@@ -1,4 +1,4 @@
-#include "state/app_state.h"
+#include "app/state/app_state.h"
 
 AppState* app = nullptr;
 
