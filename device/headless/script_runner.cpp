@@ -49,17 +49,8 @@ std::optional<POINT> noButton(const ScreenSnapshot& screen) { return dialogButto
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript)
-    : reader_(fd), phone_(phone), transcript_(transcript) {
-  startPublishingSnapshots();
-  thread_ = std::thread([this] { run(); });
-}
-
-ScriptRunner::~ScriptRunner() {
-  stop();
-  thread_.join();
-  stopPublishingSnapshots();
-}
+ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, AtEnd atEnd)
+    : reader_(fd), phone_(phone), transcript_(transcript), atEnd_(atEnd) {}
 
 void ScriptRunner::stop() {
   std::lock_guard lock(mutex_);
@@ -77,8 +68,8 @@ void ScriptRunner::run() {
     else if (line.command)
       perform(*line.command);
   }
-  // The script is over: the run ends as the phone would shut the program down.
-  if (!stopping_) requestClose();
+  // The script is over: a headless run ends as the phone would shut the program down.
+  if (!stopping_ && atEnd_ == AtEnd::Close) requestClose();
 }
 
 // Started means the message loop runs: its first idle comes after start-up.

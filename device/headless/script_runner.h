@@ -1,8 +1,9 @@
 #pragma once
-// Plays a headless run's script against the simulated phone and the program,
-// on a thread of its own, while the program runs on the main thread. The
-// screen's input goes into the program's queue as raw events; `screen` prints
-// the published snapshot once the program has taken what came before.
+// Plays a script against the simulated phone and the program, on a thread
+// other than the program's (a headless run's main thread, or one beside a
+// screen). The screen's input goes into the program's queue as raw events;
+// `screen` prints the published snapshot once the program has taken what came
+// before.
 
 #include "device/headless/line_reader.h"
 #include "device/headless/script_command.h"
@@ -18,22 +19,24 @@
 #include <optional>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 class ScriptRunner {
 public:
-  // Reads the script from `fd`, which it does not close. On the program's
-  // thread before its message loop: starts the publication of snapshots.
-  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript);
-  ~ScriptRunner();
+  // What the end of the script does: a headless run ends as the phone would
+  // shut the program down; beside a screen the program runs on.
+  enum class AtEnd { Close, KeepRunning };
+
+  // Reads the script from `fd`, which it does not close.
+  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, AtEnd atEnd = AtEnd::Close);
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  // The program has ended: stop at the next line or wait.
+  // Plays the script to its end, or until stop(), on the calling thread.
+  void run();
+  // Any thread; the program has ended: stop at the next line or wait.
   void stop();
 
 private:
-  void run();
   bool waitForProgramStart();
   void perform(const ScriptCommand& command);
   void waitFor(std::uint32_t ms);
@@ -50,8 +53,8 @@ private:
   LineReader reader_;
   SimulatedPhone& phone_;
   Transcript& transcript_;
+  AtEnd atEnd_;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable stopRequested_;
-  std::thread thread_;
 };

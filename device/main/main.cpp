@@ -1,11 +1,10 @@
-// The process: sets the platform up, builds the program's record, runs the
-// program on the simulated phone and tears the record down again.
+// The process: sets the platform up and runs the program on the simulated
+// phone, hosted on a thread of its own.
 
-#include "app/app_state.h"
-#include "app/win_main.h"
 #include "device/contacts/contact_source_choice.h"
 #include "device/headless/script_runner.h"
 #include "device/headless/transcript.h"
+#include "device/host/program_host.h"
 #include "device/main/options.h"
 #include "device/main/termination_signals.h"
 #include "device/phone/simulated_phone.h"
@@ -13,7 +12,6 @@
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
-#include "platform/resources/embedded_resources.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
 
@@ -50,17 +48,20 @@ std::string describeTrayChange(const TrayChange& change) {
   return std::string("tray ") + operations[change.operation % 3] + " icon " + std::to_string(change.iconResourceId);
 }
 
-// The record lives exactly as long as the program runs: its teardown saves the lists.
-int runProgram(int script, SimulatedPhone& phone, Transcript& transcript) {
-  AppState state;
-  app = &state;
-  TerminationSignals closeOnSignal;
+// The program on its own thread, the script on this one; the program's end
+// stops the script.
+int runHeadless(int script, SimulatedPhone& phone, Transcript& transcript) {
   setTrayListener([&transcript](const TrayChange& change) {
     transcript.write(timeGetTime(), describeTrayChange(change));
   });
   ScriptRunner runner(script, phone, transcript);
-  int exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
-  runner.stop();
+  int exitCode = 0;
+  {
+    TerminationSignals closeOnSignal;
+    ProgramHost host([&runner](int) { runner.stop(); });
+    runner.run();
+    exitCode = host.wait();
+  }
   setTrayListener({});
   return exitCode;
 }
@@ -81,8 +82,7 @@ int main(int argc, char** argv) {
   Transcript transcript(std::cout, timeGetTime());
   SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
 
-  int exitCode = runProgram(script, phone, transcript);
-  app = nullptr;
+  int exitCode = runHeadless(script, phone, transcript);
   phone.stop();
   transcript.write(timeGetTime(), "end " + std::to_string(exitCode));
   return exitCode;

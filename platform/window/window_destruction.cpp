@@ -1,5 +1,6 @@
 #include "platform/window/activation.h"
 #include "platform/window/messages.h"
+#include "platform/window/program_thread.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
@@ -47,6 +48,7 @@ void destroyOwnedBy(HWND owner) {
 }  // namespace
 
 BOOL DestroyWindow(HWND window) {
+  ASSERT_PROGRAM_THREAD("DestroyWindow");
   Window* record = findWindow(window);
   if (!record || record->destroying) return FALSE;
   destroyOwnedBy(window);
