@@ -1,8 +1,11 @@
 #pragma once
-// What an HBITMAP points at: the decoded bitmap image.
+// What an HBITMAP points at: the decoded bitmap image, immutable and shared
+// with the snapshots that show it.
 
 #include "platform/resources/image.h"
 
+#include <memory>
+
 struct HBITMAPObject {
-  Image image;
+  std::shared_ptr<const Image> image;
 };

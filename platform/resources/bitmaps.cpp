@@ -8,5 +8,6 @@
 
 HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
   if (module == nullptr) return nullptr;
-  return sharedResourceObject(module->bitmaps, FindResourceW(module, name, RT_BITMAP), decodeBitmap);
+  return sharedResourceObject(module->bitmaps, FindResourceW(module, name, RT_BITMAP),
+                              [](std::span<const BYTE> bytes) { return shared(decodeBitmap(bytes)); });
 }

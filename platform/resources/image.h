@@ -1,6 +1,8 @@
 #pragma once
 // A decoded picture (an icon or a bitmap), ready for a screen to draw.
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/resources/rgba.h"
@@ -12,3 +14,10 @@ struct Image {
 
   const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+// A decoded image made immutable to be shared (by a handle and the snapshots
+// showing it); nullopt stays nullopt.
+inline std::optional<std::shared_ptr<const Image>> shared(std::optional<Image> decoded) {
+  if (!decoded) return std::nullopt;
+  return std::make_shared<const Image>(std::move(*decoded));
+}

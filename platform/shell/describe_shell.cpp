@@ -1,5 +1,6 @@
 #include "platform/shell/describe_shell.h"
 
+#include "platform/resources/icon_handle.h"
 #include "platform/shell/menu_bar_list.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/menu_layout.h"
@@ -55,7 +56,7 @@ void describeShell(ScreenSnapshot& snapshot) {
   snapshot.tray.clear();
   for (std::size_t index = 0; index < trayIcons().size(); ++index) {
     const TrayIcon& icon = trayIcons()[index];
-    snapshot.tray.push_back(TrayIconSnapshot{icon.id, icon.window, icon.icon, trayIconRect(index)});
+    snapshot.tray.push_back(TrayIconSnapshot{icon.id, icon.icon ? icon.icon->image : nullptr, trayIconRect(index)});
   }
   snapshot.menuBar.reset();
   if (HWND bar = visibleMenuBar()) snapshot.menuBar = describeBar(bar);
