@@ -1,20 +1,20 @@
 #include "device/headless/script_runner.h"
 
 #include "app/tray_icon.h"
+#include "device/headless/key_strokes.h"
 #include "device/headless/program_requests.h"
 #include "device/headless/screen_targets.h"
 #include "platform/base/clock.h"
 #include "platform/crt/utf8.h"
 #include "platform/base/virtual_keys.h"
-#include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
-#include "platform/shell/rotation.h"
 #include "platform/window/input.h"
 #include "resources/resource_ids.h"
 
 #include <chrono>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -29,28 +29,15 @@ void tap(int x, int y) {
   queuePointerUp(x, y);
 }
 
-void press(const std::vector<KeyStroke>& keys) {
-  for (const KeyStroke& key : keys)
-    if (key.down)
-      queueKeyDown(key.virtualKey, key.character);
-    else
-      queueKeyUp(key.virtualKey);
-}
-
-// The shell turns the screen and tells the windows, on the program's thread:
-// through its own queue once it runs, else when the program next idles.
-void rotate() {
-  if (!requestScreenRotation()) requestOnProgramThread(rotateScreen);
-}
-
 std::optional<POINT> programTrayIcon(const ScreenSnapshot& screen) { return trayIcon(screen, ID_TRAY_ICON); }
 std::optional<POINT> yesButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); }
 std::optional<POINT> noButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"No"); }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, AtEnd atEnd)
-    : reader_(fd), phone_(phone), transcript_(transcript), atEnd_(atEnd) {}
+ScriptRunner::ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, AtEnd atEnd,
+                           ScreenShooter shooter)
+    : reader_(fd), phone_(phone), transcript_(transcript), atEnd_(atEnd), shooter_(std::move(shooter)) {}
 
 void ScriptRunner::stop() {
   std::lock_guard lock(mutex_);
@@ -98,9 +85,10 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::Close: closeWhenSettled(); break;
     case Kind::Tap: tap(command.x, command.y); break;
     case Kind::Key:
-    case Kind::Type: press(command.keys); break;
-    case Kind::Rotate: rotate(); break;
+    case Kind::Type: queueKeyStrokes(command.keys); break;
+    case Kind::Rotate: requestRotation(); break;
     case Kind::Screen: printScreen(); break;
+    case Kind::Shot: takeShot(command.argument); break;
     case Kind::Menu: pickMenuItem(command.menuId); break;
     case Kind::Tray: tapTarget("tray", programTrayIcon); break;
     case Kind::Yes: tapTarget("yes", yesButton); break;
@@ -145,7 +133,7 @@ void ScriptRunner::pickMenuItem(UINT id) {
     }
   }
   transcript_.write(timeGetTime(), what + ": no such item in the menu");
-  press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
+  queueKeyStrokes({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
 }
 
 // A line in view is tapped; one further down is reached with the arrow keys, as
@@ -156,14 +144,14 @@ void ScriptRunner::pickItem(const std::string& text) {
   auto item = screen ? droppedItem(*screen, crt::fromUtf8(text)) : std::nullopt;
   if (!item) {
     transcript_.write(timeGetTime(), "pick " + text + ": no item starts so");
-    press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
+    queueKeyStrokes({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
   } else if (item->inView) {
     tap(item->inView->x, item->inView->y);
   } else {
     UINT arrow = item->index > item->selection ? VK_DOWN : VK_UP;
     for (int step = item->selection; step != item->index; step += arrow == VK_DOWN ? 1 : -1)
-      press({{true, arrow, 0}, {false, arrow, 0}});
-    press({{true, VK_RETURN, u'\r'}, {false, VK_RETURN, 0}});
+      queueKeyStrokes({{true, arrow, 0}, {false, arrow, 0}});
+    queueKeyStrokes({{true, VK_RETURN, u'\r'}, {false, VK_RETURN, 0}});
   }
 }
 
@@ -194,6 +182,12 @@ void ScriptRunner::printScreen() {
   if (!idle) transcript_.write(now, "screen: the program is busy; its last snapshot follows");
   std::istringstream lines(renderSnapshot(*snapshot));
   for (std::string line; std::getline(lines, line);) transcript_.write(now, line);
+}
+
+void ScriptRunner::takeShot(const std::string& file) {
+  auto screen = settledScreen();
+  std::string error = shooter_ ? shooter_(screen.get(), file) : "no screen to draw with";
+  transcript_.write(timeGetTime(), error.empty() ? "shot " + file : "shot " + file + ": " + error);
 }
 
 void ScriptRunner::waitFor(std::uint32_t ms) {

@@ -25,15 +25,19 @@ public:
   // What the end of the script does: a headless run ends as the phone would
   // shut the program down; beside a screen the program runs on.
   enum class AtEnd { Close, KeepRunning };
+  // Draws the screen into a picture file for `shot`, given the latest snapshot
+  // (null when there is none); gives an error message, empty on success.
+  using ScreenShooter = std::function<std::string(const ScreenSnapshot* latest, const std::string& file)>;
 
   // Reads the script from `fd`, which it does not close.
-  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, AtEnd atEnd = AtEnd::Close);
+  ScriptRunner(int fd, SimulatedPhone& phone, Transcript& transcript, AtEnd atEnd = AtEnd::Close,
+               ScreenShooter shooter = {});
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
   // Plays the script to its end, or until stop(), on the calling thread.
   void run();
-  // Any thread; the program has ended: stop at the next line or wait.
+  // Any thread: stop at the next line or wait (a headless run's program has ended, say).
   void stop();
 
 private:
@@ -41,6 +45,7 @@ private:
   void perform(const ScriptCommand& command);
   void waitFor(std::uint32_t ms);
   void printScreen();
+  void takeShot(const std::string& file);
 
   using TargetFinder = std::function<std::optional<POINT>(const ScreenSnapshot&)>;
   std::shared_ptr<const ScreenSnapshot> settledScreen();
@@ -54,6 +59,7 @@ private:
   SimulatedPhone& phone_;
   Transcript& transcript_;
   AtEnd atEnd_;
+  ScreenShooter shooter_;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable stopRequested_;

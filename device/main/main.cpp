@@ -2,6 +2,8 @@
 // phone, hosted on a thread of its own.
 
 #include "device/contacts/contact_source_choice.h"
+#include "device/emulator/emulator_run.h"
+#include "device/emulator/screen_shot.h"
 #include "device/headless/script_runner.h"
 #include "device/headless/transcript.h"
 #include "device/host/program_host.h"
@@ -18,12 +20,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
 namespace {
 
-constexpr const char* USAGE = "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n";
+constexpr const char* USAGE =
+    "usage: tervalo [--headless] [--data-dir DIR] [--script FILE] [--contacts FILE.vcf]\n"
+    "  Opens the emulator window: the phone's screen and keys, and a panel to ring calls in.\n"
+    "  --headless      runs without a screen, printing a transcript; the script comes from\n"
+    "                  FILE or standard input\n"
+    "  --data-dir DIR  the folder of the lists\n"
+    "  --script FILE   a script to play (in the window: on screen, at its own pace)\n"
+    "  --contacts FILE the contacts, a vCard file\n"
+    "  --help          this text\n";
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
@@ -48,13 +59,22 @@ std::string describeTrayChange(const TrayChange& change) {
   return std::string("tray ") + operations[change.operation % 3] + " icon " + std::to_string(change.iconResourceId);
 }
 
+// Qt's own choice of platform counts too (offscreen, say).
+bool displayAvailable() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  return false;
+}
+
 // The program on its own thread, the script on this one; the program's end
 // stops the script.
-int runHeadless(int script, SimulatedPhone& phone, Transcript& transcript) {
-  setTrayListener([&transcript](const TrayChange& change) {
-    transcript.write(timeGetTime(), describeTrayChange(change));
-  });
-  ScriptRunner runner(script, phone, transcript);
+int runHeadless(int script, Transcript& transcript) {
+  SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  ScreenShots shots;
+  ScriptRunner runner(script, phone, transcript, ScriptRunner::AtEnd::Close,
+                      [&shots](const ScreenSnapshot* latest, const std::string& file) {
+                        return latest ? shots.save(*latest, file) : "nothing shown yet";
+                      });
   int exitCode = 0;
   {
     TerminationSignals closeOnSignal;
@@ -62,8 +82,13 @@ int runHeadless(int script, SimulatedPhone& phone, Transcript& transcript) {
     runner.run();
     exitCode = host.wait();
   }
-  setTrayListener({});
+  phone.stop();
   return exitCode;
+}
+
+int runInWindow(int script, Transcript& transcript) {
+  TerminationSignals closeOnSignal;
+  return runEmulator(script, crt::dataFolder(), transcript);
 }
 
 }  // namespace
@@ -72,18 +97,29 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = parseOptions(argc, argv, error);
   if (!options) return fail(error);
-  if (!options->headless) return fail("the screen is not available yet; run with --headless");
+  if (options->help) {
+    std::cout << USAGE;
+    return 0;
+  }
+  if (!options->headless && !displayAvailable()) {
+    std::cerr << "tervalo: no display to open the window on; run with --headless\n";
+    return 2;
+  }
 
-  int script = options->scriptPath.empty() ? STDIN_FILENO : open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (script < 0) return fail("cannot open " + options->scriptPath);
+  // Headless, the script comes from standard input when no file is named; the window needs none.
+  int script = !options->scriptPath.empty() ? open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC)
+               : options->headless          ? STDIN_FILENO
+                                            : -1;
+  if (script < 0 && !options->scriptPath.empty()) return fail("cannot open " + options->scriptPath);
 
   TerminationSignals::blockInAllThreads();
   setUpPlatform(*options);
   Transcript transcript(std::cout, timeGetTime());
-  SimulatedPhone phone([&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
-
-  int exitCode = runHeadless(script, phone, transcript);
-  phone.stop();
+  setTrayListener([&transcript](const TrayChange& change) {
+    transcript.write(timeGetTime(), describeTrayChange(change));
+  });
+  int exitCode = options->headless ? runHeadless(script, transcript) : runInWindow(script, transcript);
+  setTrayListener({});
   transcript.write(timeGetTime(), "end " + std::to_string(exitCode));
   return exitCode;
 }

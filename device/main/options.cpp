@@ -16,6 +16,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     };
     if (argument == "--headless")
       options.headless = true;
+    else if (argument == "--help")
+      options.help = true;
     else if (argument == "--data-dir") {
       if (!value(options.dataDir)) return std::nullopt;
     } else if (argument == "--script") {

@@ -5,7 +5,8 @@
 #include <string>
 
 struct Options {
-  bool headless = false;
+  bool headless = false;  // else the emulator window
+  bool help = false;
   std::string dataDir;     // empty: the folder the environment names
   std::string scriptPath;  // empty: standard input
   std::string contactsPath;  // a vCard file; empty: contacts.vcf in the data folder, if any
