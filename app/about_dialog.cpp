@@ -1,4 +1,4 @@
-#include "app/about_dialog.h"
+#include "app/info_dialogs.h"
 
 #include "platform/dialogs/api.h"
 #include "platform/shell/api.h"

@@ -1,6 +1,6 @@
-#include "app/help_text.h"
+#include "app/info_dialogs.h"
 
-#include "app/app_state.h"
+#include "state/app_state.h"
 
 void buildHelpText() {
   static constexpr const char16_t* pieces[] = {

@@ -1,18 +1,13 @@
 #include "app/main_window.h"
 
-#include "app/about_dialog.h"
-#include "app/app_state.h"
-#include "app/help_dialog.h"
-#include "app/run_dialog.h"
-#include "app/status_panel.h"
-#include "app/tray_icon.h"
-#include "dialogs/delay_dialog.h"
-#include "dialogs/list_dialog.h"
+#include "app/info_dialogs.h"
+#include "dialogs/program_dialogs.h"
 #include "platform/dialogs/api.h"
 #include "platform/shell/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -30,14 +25,14 @@ void countMessage() {
 
 void onCreate(HWND window) {
   SHMENUBARINFO menuBar{};
-  menuBar.cbSize = 36;
+  menuBar.cbSize = PLATFORM_SHMENUBARINFO_SIZE;
   menuBar.hwndParent = window;
   menuBar.nToolBarId = IDR_MENUBAR;
   menuBar.hInstRes = app->instance;
   app->menuBar = SHCreateMenuBar(&menuBar) ? menuBar.hwndMB : nullptr;
 
   app->activateInfo = SHACTIVATEINFO{};
-  app->activateInfo.cbSize = 12;
+  app->activateInfo.cbSize = PLATFORM_SHACTIVATEINFO_SIZE;
 
   if (!IsWindow(app->mainPanel)) app->mainPanel = createPanel(IDD_ABOUT, window, AboutDialogProc, 0);
 }

@@ -1,18 +1,15 @@
-#include "app/start_instance.h"
+#include "app/win_main.h"
 
-#include "app/app_state.h"
-#include "app/help_text.h"
+#include "app/info_dialogs.h"
 #include "app/main_window.h"
-#include "app/status_panel.h"
-#include "app/tray_icon.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resources/icons.h"
-#include "platform/resources/string_table.h"
+#include "platform/resources/resource_module.h"
 #include "platform/shell/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "responder/phone_status.h"
+#include "state/app_state.h"
 
 #include <cstdint>
 

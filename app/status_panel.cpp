@@ -1,9 +1,10 @@
-#include "app/status_panel.h"
+#include "app/main_window.h"
 
-#include "app/app_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/api.h"
+#include "resources/resource_ids.h"
 #include "responder/call_responder.h"
+#include "state/app_state.h"
 
 #include <string>
 
@@ -37,10 +38,10 @@ void createStatusTexts() {
   statusFont = CreateFontIndirectW(&description);
 
   app->callerNumberLine = createText(app->mainWindow, IDC_CALLER_NUMBER, 145, 20, 250);
-  app->acceptCountLine = createText(app->mainPanel, 10209, 65, 90, 240);
-  app->rejectCountLine = createText(app->mainPanel, 10206, 65, 115, 240);
-  app->delayLine = createText(app->mainPanel, 10212, 65, 140, 140);
-  app->modeLine = createText(app->mainPanel, 10212, 65, 165, 240);
+  app->acceptCountLine = createText(app->mainPanel, IDC_ACCEPT_COUNT, 65, 90, 240);
+  app->rejectCountLine = createText(app->mainPanel, IDC_REJECT_COUNT, 65, 115, 240);
+  app->delayLine = createText(app->mainPanel, IDC_DELAY_LINE, 65, 140, 140);
+  app->modeLine = createText(app->mainPanel, IDC_MODE_LINE, 65, 165, 240);
   refreshStatusPanel();
 
   for (HWND text : {app->callerNumberLine, app->acceptCountLine, app->rejectCountLine, app->delayLine, app->modeLine})

@@ -1,12 +1,13 @@
-#include "app/tray_icon.h"
+#include "app/main_window.h"
 
-#include "app/app_state.h"
 #include "platform/resources/icons.h"
 #include "platform/shell/api.h"
+#include "resources/resource_ids.h"
+#include "state/app_state.h"
 
 BOOL updateTrayIcon(HWND window, DWORD operation, int icon) {
   NOTIFYICONDATA data{};
-  data.cbSize = 152;
+  data.cbSize = PLATFORM_NOTIFYICONDATA_SIZE;
   data.hWnd = window;
   data.uID = ID_TRAY_ICON;
   data.uFlags = NIF_MESSAGE | NIF_ICON;

@@ -1,11 +1,10 @@
 #include "app/win_main.h"
 
-#include "app/app_state.h"
-#include "app/start_instance.h"
 #include "platform/keyboard/accelerators.h"
-#include "platform/resources/accelerators.h"
+#include "platform/resources/accelerator_table.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
+#include "state/app_state.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   app->pendingCallStart = 0;

@@ -1,7 +1,7 @@
 #include "contacts/contact_directory.h"
 
 #include "platform/contacts/com.h"
-#include "platform/contacts/guids.h"
+#include "platform/contacts/unknown.h"
 
 namespace {
 

@@ -2,12 +2,8 @@
 // The connection to the phone's contact store and a cache of (number, name)
 // pairs drawn from its contacts. Opened once when built, read only on refresh.
 
-#include "lists/number_entry.h"
 #include "lists/number_entry_array.h"
 #include "platform/contacts/bstr.h"
-#include "platform/contacts/contact.h"
-#include "platform/contacts/folder.h"
-#include "platform/contacts/item_collection.h"
 #include "platform/contacts/outlook_app.h"
 #include "platform/contacts/unknown.h"
 

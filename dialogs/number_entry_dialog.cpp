@@ -1,11 +1,10 @@
-#include "dialogs/number_entry_dialog.h"
+#include "dialogs/program_dialogs.h"
 
-#include "app/app_state.h"
-#include "dialogs/list_dialog.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
+#include "state/app_state.h"
 
 namespace {
 

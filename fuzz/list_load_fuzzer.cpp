@@ -3,7 +3,7 @@
 // which every entry is the one find reports for its own text.
 #include "lists/number_list.h"
 #include "platform/crt/data_folder.h"
-#include "platform/crt/failing_file_system.h"
+#include "tests/support/failing_file_system.h"
 
 #include <algorithm>
 #include <cstddef>

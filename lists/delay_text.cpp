@@ -1,4 +1,4 @@
-#include "lists/delay_text.h"
+#include "lists/list_file.h"
 
 #include "platform/crt/wide_stdlib.h"
 

@@ -5,6 +5,7 @@
 #include "platform/crt/wide_stdio.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 inline constexpr std::size_t maxLineLength = 512;
@@ -17,3 +18,11 @@ crt::FILE* openListFile(const std::u16string& path, const char* mode);
 bool readListLine(crt::FILE* file, std::u16string& line);
 // Writes `text` and a line feed.
 void writeListLine(crt::FILE* file, const std::u16string& text);
+
+// A list's two files are its path prefix followed directly by one of these.
+inline constexpr char16_t dataFileSuffix[] = u"data.txt";
+inline constexpr char16_t delayFileSuffix[] = u"delay.txt";
+
+// What the delay file holds for `delayMs` ahead of its line feed: its decimal form,
+// "1" for 0 (0 in the file means no stored delay).
+std::u16string delayText(std::int32_t delayMs);

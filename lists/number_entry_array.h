@@ -1,9 +1,15 @@
 #pragma once
 
-#include "lists/number_entry.h"
-
 #include <cstdint>
+#include <string>
 #include <vector>
+
+// One phone number with a display name. Lists leave the name empty; only the
+// contact directory's cache fills it.
+struct NumberEntry {
+  std::u16string number;
+  std::u16string name;
+};
 
 // An ordered, contiguous, growable array of entries, with just the operations the
 // lists and the contact directory rely on.

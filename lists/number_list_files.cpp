@@ -1,6 +1,4 @@
-#include "lists/delay_text.h"
 #include "lists/list_file.h"
-#include "lists/list_file_names.h"
 #include "lists/number_list.h"
 #include "platform/crt/wide_stdlib.h"
 

@@ -1,4 +1,4 @@
-#include "lists/number_scan.h"
+#include "lists/number_list.h"
 
 bool numberMatches(std::u16string_view incoming, std::u16string_view stored) {
   auto prefixed = [&](std::u16string_view prefix) {

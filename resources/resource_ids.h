@@ -58,6 +58,17 @@
 #define IDC_NUMBER_CANCEL 1007
 #define IDC_CONTACT_PICKER 1017
 
+// The main window's caller number and the main panel's status lines. The delay
+// and mode lines share one id: nothing looks either up by it.
+#define IDC_CALLER_NUMBER 10200
+#define IDC_REJECT_COUNT 10206
+#define IDC_ACCEPT_COUNT 10209
+#define IDC_DELAY_LINE 10212
+#define IDC_MODE_LINE 10212
+
+// The program's tray icon.
+#define ID_TRAY_ICON 5000
+
 // Delay dialog.
 #define IDC_DELAY_OK 1008
 #define IDC_DELAY_CANCEL 1009

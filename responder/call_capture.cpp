@@ -1,9 +1,9 @@
-#include "app/app_state.h"
 #include "platform/base/clock.h"
 #include "platform/phone/registry.h"
 #include "platform/window/api.h"
+#include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "responder/phone_status.h"
+#include "state/app_state.h"
 
 bool readPhoneStatus(DWORD& status) {
   return RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &status) == S_OK;

@@ -1,7 +1,7 @@
-#include "app/app_state.h"
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 #include "responder/call_responder.h"
+#include "state/app_state.h"
 
 #include <algorithm>
 

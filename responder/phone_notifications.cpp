@@ -1,7 +1,6 @@
-#include "app/app_state.h"
 #include "platform/phone/registry.h"
 #include "responder/call_responder.h"
-#include "responder/phone_status.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // find through the index beside the plain scan, on the same lists.
 #include "bench/lists/bench_lists.h"
-#include "lists/number_scan.h"
+#include "lists/number_index.h"
+#include "lists/number_list.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,10 @@
 // How late the responder decides after the delay, and how much of a core its
 // wait takes, with the real clock.
 
-#include "app/app_state.h"
-#include "platform/phone/key_sink.h"
-#include "platform/phone/registry_write.h"
-#include "platform/phone/phone_state.h"
+#include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
 #include "responder/call_responder.h"
+#include "state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <benchmark/benchmark.h>

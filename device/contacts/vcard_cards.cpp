@@ -1,4 +1,4 @@
-#include "device/contacts/vcard_cards.h"
+#include "device/contacts/vcard_contacts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,4 +86,11 @@ std::vector<std::string> splitVcards(std::string_view text, std::size_t maxCardB
     }
   }
   return cards;
+}
+
+std::vector<ContactRecord> readVcardContacts(std::string_view text) {
+  std::vector<ContactRecord> contacts;
+  for (const std::string& card : splitVcards(text, maxVcardCardBytes, maxVcardCards))
+    if (std::optional<ContactRecord> contact = contactFromVcard(card)) contacts.push_back(std::move(*contact));
+  return contacts;
 }

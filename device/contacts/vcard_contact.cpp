@@ -1,4 +1,4 @@
-#include "device/contacts/vcard_contact.h"
+#include "device/contacts/vcard_contacts.h"
 
 #include "platform/crt/utf8.h"
 

@@ -1,7 +1,6 @@
 #include "device/contacts/vcard_file_source.h"
 
 #include "device/contacts/vcard_contacts.h"
-#include "device/contacts/vcard_limits.h"
 #include "platform/crt/file_system.h"
 
 #include <string>

@@ -6,7 +6,6 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
 #include "platform/controls/text_lines.h"
-#include "platform/controls/text_metrics.h"
 #include "platform/window/styles.h"
 
 #include <QApplication>

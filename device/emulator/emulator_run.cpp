@@ -9,7 +9,7 @@
 #include "device/host/program_host.h"
 #include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/resource_module.h"
 #include "platform/resources/icons.h"
 #include "platform/resources/resource_module.h"
 #include "resources/resource_ids.h"

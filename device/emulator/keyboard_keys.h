@@ -3,7 +3,7 @@
 // table from Qt's keys to the headless run's key names, so a key pressed here
 // and `key NAME` in a script send the same raw events.
 
-#include "device/headless/key_stroke.h"
+#include "device/headless/key_strokes.h"
 
 #include <QKeyEvent>
 

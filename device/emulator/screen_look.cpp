@@ -1,6 +1,6 @@
 #include "device/emulator/screen_look.h"
 
-#include "platform/controls/text_metrics.h"
+#include "platform/controls/text_lines.h"
 
 #include <QFontMetricsF>
 

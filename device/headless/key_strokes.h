@@ -1,12 +1,20 @@
 #pragma once
 // The key events behind the script's `key NAME` and `type TEXT`.
 
-#include "device/headless/key_stroke.h"
+#include "platform/base/types.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// One raw key event a script line sends to the program.
+struct KeyStroke {
+  bool down = true;
+  UINT virtualKey = 0;
+  WCHAR character = 0;  // what a key-down types, 0 for nothing
+  bool operator==(const KeyStroke&) const = default;
+};
 
 // enter, escape, tab, shift+tab, up, down, left, right, back, space, star,
 // pound, ctrl+a, ctrl+q, soft1, soft2, talk, end, or a single character;

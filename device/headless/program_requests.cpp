@@ -1,6 +1,6 @@
 #include "device/headless/program_requests.h"
 
-#include "platform/screen/screen_requests.h"
+#include "platform/screen/snapshot_publisher.h"
 #include "platform/shell/rotation.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"

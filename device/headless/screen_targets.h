@@ -2,7 +2,7 @@
 // Where on the screen a user would tap to reach something, read off a snapshot.
 
 #include "platform/screen/screen_snapshot.h"
-#include "platform/window/point.h"
+#include "platform/window/geometry.h"
 
 #include <optional>
 #include <string>

@@ -30,7 +30,7 @@
 //                   foreground dialog's) opens, the first item that starts with
 //                   TEXT is tapped, and the list closes
 
-#include "device/headless/key_stroke.h"
+#include "device/headless/key_strokes.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,12 +1,11 @@
 #include "device/headless/script_runner.h"
 
-#include "app/tray_icon.h"
 #include "device/headless/key_strokes.h"
 #include "device/headless/program_requests.h"
 #include "device/headless/screen_targets.h"
 #include "platform/base/clock.h"
-#include "platform/crt/utf8.h"
 #include "platform/base/virtual_keys.h"
+#include "platform/crt/utf8.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
 #include "platform/window/input.h"

@@ -11,7 +11,7 @@
 #include "device/phone/simulated_phone.h"
 
 #include "platform/screen/screen_snapshot.h"
-#include "platform/window/point.h"
+#include "platform/window/geometry.h"
 
 #include <atomic>
 #include <functional>

@@ -11,7 +11,10 @@
 class Transcript {
 public:
   Transcript(std::ostream& out, DWORD startTime) : out_(out), startTime_(startTime) {}
-  void write(DWORD time, std::string_view event);
+  void write(DWORD time, std::string_view event) {
+    std::lock_guard lock(mutex_);
+    out_ << static_cast<DWORD>(time - startTime_) << ' ' << event << '\n' << std::flush;
+  }
 
 private:
   std::mutex mutex_;

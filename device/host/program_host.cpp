@@ -1,11 +1,11 @@
 #include "device/host/program_host.h"
 
-#include "app/app_state.h"
 #include "app/win_main.h"
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/resource_module.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/window/program_thread.h"
 #include "platform/window/window_management.h"
+#include "state/app_state.h"
 
 int runTervalo() {
   int exitCode = 0;

@@ -2,9 +2,7 @@
 
 #include "platform/crt/utf8.h"
 #include "platform/phone/keyboard.h"
-#include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
-#include "platform/phone/registry_write.h"
 
 #include <cstdio>
 #include <utility>

@@ -14,10 +14,15 @@
 // - Answering a call that rings while another is in progress ends the one in
 //   progress first ("ended", then "answered"): the phone holds no calls.
 
-#include "device/phone/phone_log_sink.h"
+#include "platform/base/types.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+
+// Where the simulated phone reports what happens to its calls: one line per event,
+// stamped with timeGetTime() of the moment the event was given to the phone.
+using PhoneLogSink = std::function<void(DWORD time, const std::string& line)>;
 
 class PhoneLine {
 public:

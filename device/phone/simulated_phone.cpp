@@ -1,7 +1,7 @@
 #include "device/phone/simulated_phone.h"
 
 #include "platform/base/clock.h"
-#include "platform/phone/key_sink.h"
+#include "platform/phone/keyboard.h"
 
 #include <utility>
 

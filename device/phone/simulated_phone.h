@@ -2,7 +2,7 @@
 // The simulated phone: its calls (phone_line.h) on a thread of their own. Commands
 // and injected keys are queued to that thread; it reaches the program only by
 // changing the phone's state values, whose notifications post messages. While it
-// runs it is the key sink (key_sink.h): run one phone at a time.
+// runs it is the key sink (platform/phone/keyboard.h): run one phone at a time.
 
 #include "device/phone/phone_line.h"
 

@@ -4,7 +4,6 @@
 
 #include "platform/base/types.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -27,17 +26,3 @@ Clock* installClock(Clock* clock);
 
 DWORD timeGetTime();
 void Sleep(DWORD ms);
-
-// A clock that moves only when told to, or when someone sleeps on it. Safe to
-// read from any thread, as the phone's thread stamps its events with it.
-class ManualClock : public Clock {
-public:
-  explicit ManualClock(DWORD start = 1000) : time_(start) {}
-  DWORD now() override { return time_.load(); }
-  void sleep(DWORD ms) override { time_ += ms; }
-  void advance(DWORD ms) { time_ += ms; }
-  void set(DWORD time) { time_ = time; }
-
-private:
-  std::atomic<DWORD> time_;
-};

@@ -1,10 +1,9 @@
 #include "platform/contacts/com.h"
 
-#include "platform/contacts/com_results.h"
 #include "platform/contacts/contact_source.h"
-#include "platform/contacts/guids.h"
-#include "platform/contacts/store_app.h"
+#include "platform/contacts/store_object.h"
 #include "platform/contacts/store_probe.h"
+#include "platform/contacts/unknown.h"
 
 #include <memory>
 

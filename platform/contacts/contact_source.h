@@ -2,10 +2,19 @@
 // Where the contact store's contacts come from: the one seam between the store
 // and the outside. Until one is installed there is no store.
 
-#include "platform/contacts/contact_record.h"
-
 #include <optional>
+#include <string>
 #include <vector>
+
+// One contact as a contact source yields it: its three numbers and its display name.
+struct ContactRecord {
+  std::u16string mobile;
+  std::u16string business;
+  std::u16string home;
+  std::u16string fileAs;
+
+  friend bool operator==(const ContactRecord&, const ContactRecord&) = default;
+};
 
 class ContactSource {
 public:

@@ -1,8 +1,43 @@
 #pragma once
-// The contact store's application object: a session and its default folders.
+// The contact store's interfaces: a contact, the items of a folder, a folder,
+// and the application object with its session and default folders.
 
-#include "platform/contacts/folder.h"
+#include "platform/contacts/bstr.h"
 #include "platform/contacts/unknown.h"
+
+// One contact of the store. Each read hands out a new text the caller frees.
+class IContact : public IUnknown {
+public:
+  virtual HRESULT get_MobileTelephoneNumber(BSTR* text) = 0;
+  virtual HRESULT get_BusinessTelephoneNumber(BSTR* text) = 0;
+  virtual HRESULT get_HomeTelephoneNumber(BSTR* text) = 0;
+  // The contact's display name.
+  virtual HRESULT get_FileAs(BSTR* text) = 0;
+
+protected:
+  ~IContact() = default;
+};
+
+// The items of a folder, counted from 1. This store only keeps contacts, so an
+// item is handed out as a contact directly.
+class IPOutlookItemCollection : public IUnknown {
+public:
+  virtual HRESULT get_Count(int* count) = 0;
+  // `oneBasedIndex` from 1 to the count; outside it E_INVALIDARG and a null item.
+  virtual HRESULT Item(int oneBasedIndex, IContact** item) = 0;
+
+protected:
+  ~IPOutlookItemCollection() = default;
+};
+
+// A folder of the store.
+class IFolder : public IUnknown {
+public:
+  virtual HRESULT get_Items(IPOutlookItemCollection** items) = 0;
+
+protected:
+  ~IFolder() = default;
+};
 
 // The folder kinds GetDefaultFolder knows; this store keeps contacts only.
 inline constexpr int olFolderContacts = 10;

@@ -1,8 +1,6 @@
-#include "platform/contacts/store_app.h"
+#include "platform/contacts/store_object.h"
 
 #include "platform/contacts/outlook_app.h"
-#include "platform/contacts/store_folder.h"
-#include "platform/contacts/store_object.h"
 
 namespace {
 

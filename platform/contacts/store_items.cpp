@@ -1,7 +1,5 @@
-#include "platform/contacts/store_items.h"
-
-#include "platform/contacts/store_contact.h"
 #include "platform/contacts/store_object.h"
+
 
 namespace {
 

@@ -3,10 +3,14 @@
 // one interface, and a reference count that frees the object at zero. Every
 // client call is shown to the store probe first.
 
-#include "platform/contacts/com_results.h"
-#include "platform/contacts/guids.h"
+#include "platform/contacts/com.h"
+#include "platform/contacts/contact_source.h"
+#include "platform/contacts/outlook_app.h"
 #include "platform/contacts/store_probe.h"
 #include "platform/contacts/unknown.h"
+
+#include <memory>
+#include <vector>
 
 // Keep liveStoreObjects() up to date.
 void countStoreObjectMade();
@@ -65,3 +69,19 @@ private:
   // A new object starts with the one reference its creator hands out.
   ULONG references_ = 1;
 };
+
+// The contacts an opened store holds, shared by the objects that hand them out.
+using StoreContacts = std::shared_ptr<const std::vector<ContactRecord>>;
+
+// A new application object over `contacts`, handed out as `iid` into `*object`
+// (one reference); E_NOINTERFACE for an interface it lacks.
+HRESULT newStoreApp(StoreContacts contacts, const IID& iid, void** object);
+
+// A contact object reading `record`, the store's contact number `position` (from 1).
+IContact* newStoreContact(const ContactRecord& record, int position);
+
+// The default contacts folder.
+IFolder* newStoreFolder(StoreContacts contacts);
+
+// The item collection of the contacts folder.
+IPOutlookItemCollection* newStoreItems(StoreContacts contacts);

@@ -2,7 +2,25 @@
 // Lets a test watch every call on the contact store and make any of them fail.
 
 #include "platform/base/types.h"
-#include "platform/contacts/store_call.h"
+
+// Every call a client can make on the contact store, as a store probe sees it.
+enum class StoreCall {
+  CoInitializeEx,
+  CoCreateInstance,
+  QueryInterface,
+  AddRef,
+  Release,
+  Logon,
+  Logoff,
+  GetDefaultFolder,
+  GetItems,
+  GetCount,
+  Item,
+  GetMobileTelephoneNumber,
+  GetBusinessTelephoneNumber,
+  GetHomeTelephoneNumber,
+  GetFileAs,
+};
 
 class StoreProbe {
 public:

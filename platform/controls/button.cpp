@@ -1,11 +1,11 @@
 #include "platform/controls/button.h"
 
+#include "platform/base/virtual_keys.h"
+#include "platform/controls/control_classes.h"
 #include "platform/controls/control_look.h"
-#include "platform/controls/control_parent.h"
 #include "platform/controls/control_state_table.h"
 #include "platform/controls/dialog_codes.h"
-#include "platform/base/virtual_keys.h"
-#include "platform/screen/describe_message.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/api.h"
 

@@ -1,15 +1,15 @@
 #include "platform/controls/combo_box.h"
 
+#include "platform/base/virtual_keys.h"
+#include "platform/controls/control_classes.h"
 #include "platform/controls/control_look.h"
-#include "platform/controls/control_parent.h"
 #include "platform/controls/control_state_table.h"
 #include "platform/controls/dialog_codes.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/scroll_bars.h"
-#include "platform/controls/text_metrics.h"
-#include "platform/keyboard/key_state.h"
-#include "platform/base/virtual_keys.h"
-#include "platform/screen/describe_message.h"
+#include "platform/controls/text_lines.h"
+#include "platform/keyboard/accelerators.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/api.h"
 
@@ -49,11 +49,6 @@ std::optional<UINT> listMessageFor(UINT message) {
     case CB_GETTOPINDEX: return LB_GETTOPINDEX;
     default: return std::nullopt;
   }
-}
-
-HWND topLevelOf(HWND window) {
-  while (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) window = GetParent(window);
-  return window;
 }
 
 LRESULT selectionOf(const ComboState& state) { return SendMessageW(state.list, LB_GETCURSEL, 0, 0); }

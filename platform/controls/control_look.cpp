@@ -1,6 +1,6 @@
 #include "platform/controls/control_look.h"
 
-#include "platform/controls/control_parent.h"
+#include "platform/controls/control_classes.h"
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi.h"
 #include "platform/screen/window_snapshot.h"

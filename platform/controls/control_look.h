@@ -3,7 +3,7 @@
 // colours its parent chose at the last paint.
 
 #include "platform/base/types.h"
-#include "platform/gdi/colorref.h"
+#include "platform/gdi/gdi_object.h"
 
 #include <optional>
 

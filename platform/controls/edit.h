@@ -1,7 +1,7 @@
 #pragma once
 // The "EDIT" class: single-line and multi-line text fields with a caret and a
 // selection that typing, keys and taps move. Lines never wrap; a field
-// scrolls to keep the caret in view. Characters are fixed cells (text_metrics.h):
+// scrolls to keep the caret in view. Characters are fixed cells (text_lines.h):
 // text starts at the left edge (ES_CENTER: a line narrower than the field is
 // centred) and a tap puts the caret at the nearest cell boundary.
 //

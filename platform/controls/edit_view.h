@@ -1,10 +1,10 @@
 #pragma once
 // Which part of an edit control's text is in view, and where a tap falls in
-// it, with the fixed character cells of text_metrics.h.
+// it, with the fixed character cells of text_lines.h.
 
 #include "platform/base/types.h"
 #include "platform/controls/edit_text.h"
-#include "platform/window/point.h"
+#include "platform/window/geometry.h"
 
 struct EditView {
   int topLine = 0;     // first line in view

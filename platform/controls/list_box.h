@@ -2,7 +2,7 @@
 // The "LISTBOX" class: a list of lines with one selected, picked by taps and
 // the arrow keys, scrolled one item height (the font's line height) at a
 // time; the selection is kept in view. LBS_SORT keeps lines in the order of
-// item_order.h, a new line after the equal ones already there. With
+// list_items.h, a new line after the equal ones already there. With
 // LBS_NOTIFY a change by the user sends LBN_SELCHANGE, and a second tap on
 // the same line within DOUBLE_TAP_TIME LBN_DBLCLK.
 

@@ -1,6 +1,6 @@
 #include "platform/controls/scroll_bars.h"
 
-#include "platform/controls/text_metrics.h"
+#include "platform/controls/text_lines.h"
 #include "platform/window/api.h"
 
 #include <algorithm>

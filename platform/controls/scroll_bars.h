@@ -5,8 +5,7 @@
 // itself as WM_VSCROLL (WM_HSCROLL).
 
 #include "platform/base/types.h"
-#include "platform/window/point.h"
-#include "platform/window/rect.h"
+#include "platform/window/geometry.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 #include "platform/controls/control_look.h"
 #include "platform/controls/control_state_table.h"
 #include "platform/controls/dialog_codes.h"
-#include "platform/resources/bitmaps.h"
-#include "platform/screen/describe_message.h"
+#include "platform/resources/dib_decoder.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/api.h"
 

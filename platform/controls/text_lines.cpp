@@ -1,6 +1,8 @@
 #include "platform/controls/text_lines.h"
+#include "platform/gdi/gdi.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -48,3 +50,13 @@ std::size_t offsetAt(std::u16string_view text, int line, int column) {
   column = std::clamp(column, 0, lineLength(text, line));
   return lineStart(text, line) + static_cast<std::size_t>(column);
 }
+
+int lineHeight(HFONT font) {
+  if (!isFont(font)) return DEFAULT_FONT_HEIGHT;
+  int height = std::abs(static_cast<int>(font->description.lfHeight));
+  return height > 0 ? height : DEFAULT_FONT_HEIGHT;
+}
+
+int characterWidth(HFONT font) { return characterWidthForHeight(lineHeight(font)); }
+
+int characterWidthForHeight(int lineHeight) { return (lineHeight + 1) / 2; }

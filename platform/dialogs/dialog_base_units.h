@@ -8,7 +8,7 @@
 // at. Text of n characters is n * baseX pixels wide, a line baseY pixels high.
 
 #include "platform/base/types.h"
-#include "platform/resources/dialog_font.h"
+#include "platform/resources/dialog_template.h"
 
 #include <optional>
 

@@ -1,14 +1,11 @@
-#include "platform/dialogs/dialog_builder.h"
-
 #include "platform/controls/control_classes.h"
+#include "platform/dialogs/dialog_builder.h"
 #include "platform/dialogs/dialog_class.h"
-#include "platform/dialogs/dialog_focus.h"
-#include "platform/dialogs/dialog_placement.h"
-#include "platform/dialogs/dialog_styles.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/api.h"
+#include "platform/window/metrics.h"
 
 #include <algorithm>
 #include <array>
@@ -102,4 +99,43 @@ HWND buildDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND 
   }
   if (!createControls(dialogTemplate, dialog, instance) || !initialise(dialog, parameter)) return fail(dialog);
   return dialog;
+}
+
+namespace {
+
+POINT originFor(DWORD style, HWND parent, LONG width, LONG height) {
+  if (style & WS_CHILD) return POINT{0, 0};
+  if (style & DS_CENTER) {
+    RECT area = dialogWorkArea();
+    return POINT{area.left + (area.right - area.left - width) / 2, area.top + (area.bottom - area.top - height) / 2};
+  }
+  RECT owner{};
+  if ((style & DS_ABSALIGN) || !GetWindowRect(parent, &owner)) return POINT{0, 0};
+  return POINT{owner.left, owner.top};
+}
+
+}  // namespace
+
+RECT dialogRect(const DialogPlacement& placement, DWORD style, const DialogBaseUnits& units, HWND parent) {
+  LONG width = units.horizontal(placement.cx);
+  LONG height = units.vertical(placement.cy);
+  POINT origin = originFor(style, parent, width, height);
+  if (!(style & DS_CENTER) || (style & WS_CHILD)) {
+    origin.x += units.horizontal(placement.x);
+    origin.y += units.vertical(placement.y);
+  }
+  return RECT{origin.x, origin.y, origin.x + width, origin.y + height};
+}
+
+namespace {
+
+DialogWorkAreaSource workAreaSource = nullptr;
+
+}  // namespace
+
+void setDialogWorkAreaSource(DialogWorkAreaSource source) { workAreaSource = source; }
+
+RECT dialogWorkArea() {
+  if (workAreaSource) return workAreaSource();
+  return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }

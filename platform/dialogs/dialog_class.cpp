@@ -1,14 +1,9 @@
 #include "platform/dialogs/dialog_class.h"
 
 #include "platform/controls/button.h"
-#include "platform/dialogs/dialog_focus.h"
-#include "platform/dialogs/dialog_ids.h"
-#include "platform/dialogs/dialog_look.h"
-#include "platform/dialogs/dialog_messages.h"
-#include "platform/dialogs/dialog_procedure.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/screen/describe_message.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 

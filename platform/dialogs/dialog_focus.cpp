@@ -1,8 +1,7 @@
-#include "platform/dialogs/dialog_focus.h"
+#include "platform/dialogs/dialog_class.h"
 
 #include "platform/controls/dialog_codes.h"
 #include "platform/controls/edit.h"
-#include "platform/dialogs/dialog_messages.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/window/api.h"

@@ -1,5 +1,4 @@
 #include "platform/dialogs/dialog_builder.h"
-#include "platform/dialogs/dialog_creation.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/resources/resource_module.h"
@@ -15,8 +14,8 @@ std::optional<DialogTemplate> templateAt(const void* dialogTemplate) {
 
 }  // namespace
 
-HWND createDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND parent, DLGPROC procedure,
-                  LPARAM parameter) {
+HWND createParsedDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND parent, DLGPROC procedure,
+                        LPARAM parameter) {
   HWND dialog = buildDialog(dialogTemplate, instance, parent, procedure, parameter, false);
   if (dialog && (dialogTemplate.style & WS_VISIBLE)) ShowWindow(dialog, SW_SHOWNORMAL);
   return IsWindow(dialog) ? dialog : nullptr;
@@ -25,13 +24,13 @@ HWND createDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND
 HWND CreateDialogIndirectParamW(HINSTANCE instance, const void* dialogTemplate, HWND parent, DLGPROC procedure,
                                 LPARAM parameter) {
   auto parsed = templateAt(dialogTemplate);
-  return parsed ? createDialog(*parsed, instance, parent, procedure, parameter) : nullptr;
+  return parsed ? createParsedDialog(*parsed, instance, parent, procedure, parameter) : nullptr;
 }
 
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, const void* dialogTemplate, HWND owner, DLGPROC procedure,
                                 LPARAM parameter) {
   auto parsed = templateAt(dialogTemplate);
-  return parsed ? runDialog(*parsed, instance, owner, procedure, parameter) : -1;
+  return parsed ? runParsedDialog(*parsed, instance, owner, procedure, parameter) : -1;
 }
 
 BOOL EndDialog(HWND dialog, INT_PTR result) {

@@ -1,12 +1,10 @@
+#include "platform/base/virtual_keys.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dialog_codes.h"
-#include "platform/dialogs/dialog_focus.h"
-#include "platform/dialogs/dialog_ids.h"
-#include "platform/dialogs/dialog_messages.h"
+#include "platform/dialogs/dialog_class.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/keyboard/key_state.h"
-#include "platform/base/virtual_keys.h"
+#include "platform/keyboard/accelerators.h"
 #include "platform/window/api.h"
 
 namespace {

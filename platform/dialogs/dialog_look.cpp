@@ -1,4 +1,4 @@
-#include "platform/dialogs/dialog_look.h"
+#include "platform/dialogs/dialog_class.h"
 
 #include "platform/dialogs/dialog_table.h"
 #include "platform/gdi/device_contexts.h"

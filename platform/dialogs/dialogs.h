@@ -9,7 +9,7 @@
 // the template font by WM_SETFONT; then WM_INITDIALOG (wParam the first tab
 // stop, lParam the parameter; TRUE gives that control the focus), then WM_SIZE
 // with its client size, which the procedure missed at creation. DS_CENTER
-// centres it on dialog_work_area.h's work area.
+// centres it on dialogWorkArea() (below).
 //
 // The procedure's FALSE leaves a message to the dialog's own handling: the
 // focus is kept across deactivation, WM_CLOSE posts WM_COMMAND IDCANCEL (unless
@@ -17,13 +17,67 @@
 // DM_SETDEFID keep the default push button, the rest goes to DefWindowProcW.
 
 #include "platform/base/types.h"
-#include "platform/dialogs/dialog_ids.h"
-#include "platform/dialogs/dialog_messages.h"
-#include "platform/dialogs/dialog_procedure.h"
-#include "platform/dialogs/dialog_styles.h"
-#include "platform/dialogs/dlgtemplate.h"
-#include "platform/window/msg.h"
-#include "platform/window/rect.h"
+#include "platform/controls/dialog_codes.h"
+#include "platform/window/geometry.h"
+#include "platform/window/messages.h"
+
+// The command ids of the standard dialog buttons, and the answers of MessageBoxW.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// The procedure a dialog hands its messages to before the dialog's own handling.
+// TRUE: handled, the answer is in DWLP_MSGRESULT (or the return value itself
+// for WM_INITDIALOG and the WM_CTLCOLOR messages). FALSE: the dialog's own handling runs.
+using DLGPROC = INT_PTR (*)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Window styles that only dialogs read (the low bits of a dialog's style).
+inline constexpr DWORD DS_ABSALIGN = 0x0001;
+inline constexpr DWORD DS_SYSMODAL = 0x0002;
+inline constexpr DWORD DS_3DLOOK = 0x0004;
+inline constexpr DWORD DS_FIXEDSYS = 0x0008;
+inline constexpr DWORD DS_NOFAILCREATE = 0x0010;
+inline constexpr DWORD DS_LOCALEDIT = 0x0020;
+inline constexpr DWORD DS_SETFONT = 0x0040;
+inline constexpr DWORD DS_MODALFRAME = 0x0080;
+inline constexpr DWORD DS_NOIDLEMSG = 0x0100;
+inline constexpr DWORD DS_SETFOREGROUND = 0x0200;
+inline constexpr DWORD DS_CONTROL = 0x0400;
+inline constexpr DWORD DS_CENTER = 0x0800;
+inline constexpr DWORD DS_CENTERMOUSE = 0x1000;
+inline constexpr DWORD DS_CONTEXTHELP = 0x2000;
+inline constexpr DWORD DS_SHELLFONT = DS_SETFONT | DS_FIXEDSYS;
+
+// The fixed head of a dialog template as it lies in a resource. The dialog
+// functions take the template's address as LockResource or LoadResource gives it.
+#pragma pack(push, 2)
+struct DLGTEMPLATE {
+  DWORD style;
+  DWORD dwExtendedStyle;
+  WORD cdit;
+  short x;
+  short y;
+  short cx;
+  short cy;
+};
+#pragma pack(pop)
+
+using LPCDLGTEMPLATEW = const DLGTEMPLATE*;
+
+// Messages of the dialog manager. WM_GETDLGCODE is asked of the control with
+// the focus before a key is handled: wParam the virtual key, lParam the MSG*
+// (null when asked without a message).
+// wParam a control (lParam TRUE), or 0 for the next and 1 for the previous tab stop (lParam FALSE).
+inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
+
+// The default push button: DM_GETDEFID answers MAKELONG(id, DC_HASDEFID), or 0 for none.
+inline constexpr UINT DM_GETDEFID = WM_USER + 0;
+inline constexpr UINT DM_SETDEFID = WM_USER + 1;
+inline constexpr WORD DC_HASDEFID = 0x534B;
 
 // `dialogTemplate` points into a loaded dialog resource (DIALOG or DIALOGEX), as
 // LockResource or LoadResource gives it; a pointer into no resource fails.
@@ -58,3 +112,11 @@ LRESULT SendDlgItemMessageW(HWND dialog, int id, UINT message, WPARAM wParam, LP
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 // The base units of a dialog without a template font: MAKELONG(baseX, baseY).
 LONG GetDialogBaseUnits();
+
+// Where DS_CENTER centres a dialog. The whole screen, until the shell sets a
+// source that leaves room for its bars. For the user-interface thread only.
+using DialogWorkAreaSource = RECT (*)();
+
+// Null goes back to the whole screen.
+void setDialogWorkAreaSource(DialogWorkAreaSource source);
+RECT dialogWorkArea();

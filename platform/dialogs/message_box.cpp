@@ -1,7 +1,6 @@
 #include "platform/dialogs/message_box.h"
 
-#include "platform/dialogs/dialog_creation.h"
-#include "platform/dialogs/dialog_ids.h"
+#include "platform/dialogs/dialog_builder.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/message_box_template.h"
 #include "platform/window/api.h"
@@ -40,6 +39,6 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     default: return 0;
   }
   DialogTemplate box = messageBoxTemplate(text ? text : u"", caption ? caption : u"Error", buttons);
-  INT_PTR answer = runDialog(box, nullptr, owner, &messageBoxProc, cancelAnswer);
+  INT_PTR answer = runParsedDialog(box, nullptr, owner, &messageBoxProc, cancelAnswer);
   return answer > 0 ? static_cast<int>(answer) : 0;
 }

@@ -3,7 +3,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/static_control.h"
 #include "platform/dialogs/dialog_base_units.h"
-#include "platform/dialogs/dialog_styles.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/window/api.h"
 
 #include <algorithm>

@@ -1,15 +1,9 @@
 #include "platform/dialogs/dialog_builder.h"
-#include "platform/dialogs/dialog_creation.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/window/api.h"
 
 namespace {
-
-HWND topLevelOf(HWND window) {
-  while (window && (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) window = GetParent(window);
-  return window;
-}
 
 bool hasEnded(HWND dialog) {
   DialogState* state = dialogStateOf(dialog);
@@ -47,8 +41,8 @@ void closeDialog(HWND dialog, HWND owner, bool reenableOwner) {
 
 }  // namespace
 
-INT_PTR runDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND owner, DLGPROC procedure,
-                  LPARAM parameter) {
+INT_PTR runParsedDialog(const DialogTemplate& dialogTemplate, HINSTANCE instance, HWND owner, DLGPROC procedure,
+                        LPARAM parameter) {
   HWND ownerTop = topLevelOf(owner);
   HWND dialog = buildDialog(dialogTemplate, instance, ownerTop, procedure, parameter, true);
   if (!dialog) return -1;

@@ -4,7 +4,7 @@
 // these back to know how it was asked to draw.
 
 #include "platform/base/types.h"
-#include "platform/gdi/colorref.h"
+#include "platform/gdi/gdi_object.h"
 
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;

@@ -1,6 +1,6 @@
 #include "platform/gdi/device_contexts.h"
-
 #include "platform/gdi/gdi.h"
+#include "platform/window/window_management.h"
 
 #include <unordered_map>
 
@@ -58,3 +58,16 @@ DeviceContext deviceContextOf(HDC dc) {
 }
 
 void endDeviceContext(HDC dc) { contexts().erase(dc); }
+
+HDC GetDC(HWND window) {
+  if (!IsWindow(window)) return nullptr;
+  auto dc = reinterpret_cast<HDC>(window);
+  beginDeviceContext(dc);
+  return dc;
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  if (!dc || dc != reinterpret_cast<HDC>(window)) return 0;
+  endDeviceContext(dc);
+  return 1;
+}

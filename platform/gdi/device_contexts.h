@@ -4,8 +4,8 @@
 // program's user-interface thread only.
 
 #include "platform/base/types.h"
-#include "platform/gdi/colorref.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_object.h"
 
 inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
@@ -25,3 +25,11 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 void beginDeviceContext(HDC dc);
 DeviceContext deviceContextOf(HDC dc);
 void endDeviceContext(HDC dc);
+
+// A device context for drawing into a window outside its paint pass. Like the
+// one BeginPaint hands out, it carries the window's handle value; it starts
+// with the default colours and ends at ReleaseDC.
+// Null for a window that does not exist.
+HDC GetDC(HWND window);
+// 1 when the context was released, 0 when it was not this window's.
+int ReleaseDC(HWND window, HDC dc);

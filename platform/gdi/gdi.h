@@ -2,11 +2,8 @@
 // Drawing objects as the program uses them: solid brushes, fonts, the stock
 // white brush, and device contexts (SetBkColor and friends, GetDC).
 
-#include "platform/gdi/colorref.h"
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi_object.h"
-#include "platform/gdi/logfont.h"
-#include "platform/gdi/window_dc.h"
 
 inline constexpr int WHITE_BRUSH = 0;
 inline constexpr int BLACK_BRUSH = 4;

@@ -2,7 +2,10 @@
 // What another process may ask of a shared window: one fixed-size packet a
 // request. Anything else is refused, and the connection closed.
 
+#include "platform/base/types.h"
+
 #include <cstdint>
+#include <functional>
 
 inline constexpr std::uint32_t REMOTE_REQUEST_MAGIC = 0x54564931;  // "TVI1"
 
@@ -22,3 +25,6 @@ inline bool isAllowedRequest(const RemoteRequest& request) {
   return request.magic == REMOTE_REQUEST_MAGIC &&
          (request.kind == RemoteRequestKind::ShowWindow || request.kind == RemoteRequestKind::BringForward);
 }
+
+// Carries out a request another process made of one of our windows; called on a listener's thread.
+using RemoteRequestHandler = std::function<void(HWND window, const RemoteRequest& request)>;

@@ -1,7 +1,6 @@
 #include "platform/instance/remote_windows.h"
 
 #include "platform/instance/runtime_folder.h"
-#include "platform/instance/share_path.h"
 #include "platform/instance/unix_socket.h"
 
 #include <sys/socket.h>

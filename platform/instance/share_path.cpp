@@ -1,4 +1,4 @@
-#include "platform/instance/share_path.h"
+#include "platform/instance/runtime_folder.h"
 
 #include <sys/un.h>
 

@@ -1,7 +1,6 @@
 #include "platform/instance/shared_windows.h"
 
 #include "platform/instance/runtime_folder.h"
-#include "platform/instance/share_path.h"
 
 void SharedWindows::share(HWND window, const std::u16string& classKey, const std::u16string& title) {
   unshare(window);

@@ -3,7 +3,7 @@
 // For the window system's thread.
 
 #include "platform/base/types.h"
-#include "platform/instance/remote_request_handler.h"
+#include "platform/instance/remote_request.h"
 #include "platform/instance/window_listener.h"
 
 #include <map>

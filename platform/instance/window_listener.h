@@ -3,7 +3,7 @@
 // the thread that takes their requests. Stopping it removes the socket.
 
 #include "platform/base/types.h"
-#include "platform/instance/remote_request_handler.h"
+#include "platform/instance/remote_request.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,8 @@
-#include "platform/keyboard/accelerators.h"
-
-#include "platform/keyboard/key_state.h"
 #include "platform/base/virtual_keys.h"
-#include "platform/resources/accelerator_handle.h"
+#include "platform/keyboard/accelerators.h"
+#include "platform/resources/accelerator_table.h"
 #include "platform/window/messages.h"
+#include "platform/window/window_system.h"
 
 namespace {
 
@@ -31,4 +30,9 @@ int TranslateAcceleratorW(HWND window, HACCEL table, const MSG* message) {
     }
   }
   return 0;
+}
+
+short GetKeyState(int virtualKey) {
+  bool down = windowSystem().keysDown.count(static_cast<UINT>(virtualKey)) != 0;
+  return down ? static_cast<short>(0x8000) : 0;
 }

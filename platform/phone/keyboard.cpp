@@ -2,7 +2,6 @@
 
 #include "platform/base/clock.h"
 #include "platform/phone/key_event_log.h"
-#include "platform/phone/key_sink.h"
 
 #include <mutex>
 #include <utility>

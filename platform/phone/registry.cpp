@@ -1,7 +1,6 @@
 #include "platform/phone/registry.h"
 
 #include "platform/phone/message_poster.h"
-#include "platform/phone/registry_write.h"
 
 #include <algorithm>
 #include <mutex>

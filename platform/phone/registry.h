@@ -1,7 +1,7 @@
 #pragma once
 // The phone's state values as the program reads them, and change notifications
-// posted to a window. Values live in a small in-process store (see registry_write.h
-// for the side that publishes them).
+// posted to a window. Values live in a small in-process store; the side that
+// publishes them is at the end, with the names and bits of the phone's state.
 
 #include "platform/base/types.h"
 
@@ -39,3 +39,19 @@ HRESULT RegistryNotifyWindow(HKEY root, LPCWSTR key, LPCWSTR valueName, HWND win
 // After it returns no more messages are posted for `handle`. E_FAIL for a null or
 // unknown handle.
 HRESULT RegistryCloseNotification(HREGNOTIFY handle);
+
+// The publishing side of the phone's state values: what the phone itself calls.
+// Each change posts the notifications registered on that value, from the calling
+// thread, before the call returns.
+HRESULT RegistrySetDWORD(HKEY root, LPCWSTR key, LPCWSTR valueName, DWORD data);
+HRESULT RegistrySetString(HKEY root, LPCWSTR key, LPCWSTR valueName, LPCWSTR data);
+// E_FAIL when there was no such value.
+HRESULT RegistryDeleteValue(HKEY root, LPCWSTR key, LPCWSTR valueName);
+
+// Where the phone publishes its state, and what the bits of "Status" mean.
+inline constexpr WCHAR PHONE_STATE_KEY[] = u"System\\State\\Phone";
+inline constexpr WCHAR PHONE_STATUS_VALUE[] = u"Status";
+inline constexpr WCHAR PHONE_CALLER_NUMBER_VALUE[] = u"Incoming Caller Number";
+
+inline constexpr DWORD PHONE_STATUS_INCOMING_CALL = 0x00010000;  // a call rings in
+inline constexpr DWORD PHONE_STATUS_CALL_TALKING = 0x20000000;   // a call is in progress

@@ -1,6 +1,8 @@
 #include "platform/resources/accelerator_table.h"
-
 #include "platform/resources/byte_reader.h"
+#include "platform/resources/module_cache.h"
+#include "platform/resources/module_object.h"
+#include "platform/resources/resource_module.h"
 
 namespace {
 
@@ -21,4 +23,10 @@ std::optional<AcceleratorTable> parseAcceleratorTable(std::span<const BYTE> byte
     table.entries.push_back({static_cast<BYTE>(flags & kKnownFlags), key, command});
     if (flags & kLastEntry) return table;
   }
+}
+
+HACCEL LoadAcceleratorsW(HINSTANCE module, LPCWSTR name) {
+  if (module == nullptr) return nullptr;
+  return sharedResourceObject(module->accelerators, FindResourceW(module, name, RT_ACCELERATOR),
+                              parseAcceleratorTable);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/base/types.h"
-#include "platform/resources/name_or_id.h"
+#include "platform/resources/resource_module.h"
 
 class ByteReader {
  public:

@@ -1,9 +1,11 @@
+#include "platform/resources/byte_reader.h"
 #include "platform/resources/dib_decoder.h"
+#include "platform/resources/module_cache.h"
+#include "platform/resources/module_object.h"
+#include "platform/resources/resource_module.h"
 
 #include <algorithm>
 #include <vector>
-
-#include "platform/resources/byte_reader.h"
 
 namespace {
 
@@ -135,4 +137,10 @@ std::optional<Image> decodeIconImage(std::span<const BYTE> dib) {
                         std::ranges::any_of(image.pixels, [](const Rgba& pixel) { return pixel.alpha != 0; });
   if (!ownAlpha) applyMask(*layout, image);
   return image;
+}
+
+HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
+  if (module == nullptr) return nullptr;
+  return sharedResourceObject(module->bitmaps, FindResourceW(module, name, RT_BITMAP),
+                              [](std::span<const BYTE> bytes) { return shared(decodeBitmap(bytes)); });
 }

@@ -7,7 +7,7 @@ string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 file(WRITE "${SOURCE}" "// Generated from ${RES}; do not edit.
 #include <span>
 
-#include \"platform/resources/embedded_resources.h\"
+#include \"platform/resources/resource_module.h\"
 #include \"platform/resources/resource_module.h\"
 
 HINSTANCE loadEmbeddedResources() {

@@ -1,13 +1,11 @@
-#include "platform/resources/icons.h"
-
-#include <cstdlib>
-
 #include "platform/resources/byte_reader.h"
 #include "platform/resources/dib_decoder.h"
+#include "platform/resources/icons.h"
 #include "platform/resources/module_cache.h"
 #include "platform/resources/module_object.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -52,4 +50,11 @@ HICON LoadIconW(HINSTANCE module, LPCWSTR name) {
                                 return shared(
                                     decodeIconImage(findResourceBytes(module, MAKEINTRESOURCEW(*iconId), RT_ICON)));
                               });
+}
+
+int iconResourceId(HICON icon, HINSTANCE module) {
+  if (!icon || !module) return 0;
+  for (const auto& [resource, loaded] : module->icons)
+    if (loaded.get() == icon && resource->name.id) return *resource->name.id;
+  return 0;
 }

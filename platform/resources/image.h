@@ -1,11 +1,21 @@
 #pragma once
 // A decoded picture (an icon or a bitmap), ready for a screen to draw.
 
+#include "platform/base/types.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "platform/resources/rgba.h"
+// One pixel of a decoded image; alpha 0 is transparent, 255 opaque.
+struct Rgba {
+  BYTE red = 0;
+  BYTE green = 0;
+  BYTE blue = 0;
+  BYTE alpha = 0;
+
+  bool operator==(const Rgba&) const = default;
+};
 
 struct Image {
   int width = 0;
@@ -21,3 +31,15 @@ inline std::optional<std::shared_ptr<const Image>> shared(std::optional<Image> d
   if (!decoded) return std::nullopt;
   return std::make_shared<const Image>(std::move(*decoded));
 }
+
+// What an HBITMAP points at: the decoded bitmap image, immutable and shared
+// with the snapshots that show it.
+struct HBITMAPObject {
+  std::shared_ptr<const Image> image;
+};
+
+// What an HICON points at: the decoded icon image, immutable and shared with
+// the snapshots that show it.
+struct HICONObject {
+  std::shared_ptr<const Image> image;
+};

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "platform/base/types.h"
-#include "platform/resources/resource_entry.h"
+#include "platform/resources/resource_module.h"
 
 // `decode` turns the resource's bytes into the object's one member, or nullopt
 // when they are malformed (then nothing is kept and null is returned).

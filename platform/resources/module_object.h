@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "platform/base/types.h"
-#include "platform/resources/accelerator_handle.h"
-#include "platform/resources/bitmap_handle.h"
-#include "platform/resources/icon_handle.h"
-#include "platform/resources/resource_entry.h"
+#include "platform/resources/accelerator_table.h"
+#include "platform/resources/image.h"
+#include "platform/resources/resource_module.h"
 
 struct HINSTANCEObject {
   std::vector<BYTE> bytes;

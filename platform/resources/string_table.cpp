@@ -1,11 +1,9 @@
-#include "platform/resources/string_table.h"
+#include "platform/resources/resource_module.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/resources/byte_reader.h"
-#include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
 
 namespace {
 

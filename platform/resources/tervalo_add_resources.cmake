@@ -2,7 +2,7 @@
 #
 # Compiles the resource script at build time and embeds the .res bytes into
 # <target>, which then defines loadEmbeddedResources()
-# (platform/resources/embedded_resources.h). Call it in the directory that
+# (platform/resources/resource_module.h). Call it in the directory that
 # defines <target>, once per program. The script is preprocessed by clang with
 # RC_INVOKED defined; it includes headers from its own folder or, like the C++
 # sources, by their path from the project's root. It is compiled

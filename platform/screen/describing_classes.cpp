@@ -1,6 +1,6 @@
 #include "platform/screen/describing_classes.h"
 
-#include "platform/window/text_compare.h"
+#include "platform/window/class_registry.h"
 
 #include <algorithm>
 #include <string>
@@ -8,16 +8,12 @@
 
 namespace {
 
-std::vector<std::u16string>& describingClasses() {
-  static std::vector<std::u16string> names{u"BUTTON", u"EDIT", u"STATIC", u"LISTBOX", u"COMBOBOX", u"SCROLLBAR"};
+const std::vector<std::u16string>& describingClasses() {
+  static const std::vector<std::u16string> names{u"BUTTON", u"EDIT", u"STATIC", u"LISTBOX", u"COMBOBOX", u"SCROLLBAR"};
   return names;
 }
 
 }  // namespace
-
-void addDescribingClass(std::u16string_view className) {
-  if (!describesItself(className)) describingClasses().emplace_back(className);
-}
 
 bool describesItself(std::u16string_view className) {
   return std::ranges::any_of(describingClasses(),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/types.h"
-#include "platform/window/rect.h"
+#include "platform/window/geometry.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/screen/screen_requests.h"
+#include "platform/screen/snapshot_publisher.h"
 
 #include "platform/window/messages.h"
 

@@ -2,13 +2,23 @@
 // Everything the screen draws, as one immutable record published by the window
 // system after each batch of input and painting.
 
+#include "platform/base/types.h"
 #include "platform/screen/menu_snapshot.h"
-#include "platform/screen/tray_icon_snapshot.h"
 #include "platform/screen/window_snapshot.h"
+#include "platform/window/geometry.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct TrayIconSnapshot {
+  UINT id = 0;
+  std::shared_ptr<const Image> image;  // the icon's pixels; null for an icon without one
+  RECT rect{};  // where it stands in the top bar
+
+  friend bool operator==(const TrayIconSnapshot&, const TrayIconSnapshot&) = default;
+};
 
 struct ScreenSnapshot {
   unsigned sequence = 0;  // counts the published snapshots that differ from the one before

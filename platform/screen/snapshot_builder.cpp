@@ -1,8 +1,6 @@
-#include "platform/screen/snapshot_builder.h"
-
-#include "platform/screen/describe_message.h"
-#include "platform/screen/describing_classes.h"
 #include "platform/screen/snapshot_contributors.h"
+
+#include "platform/screen/describing_classes.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 #include "platform/window/window_tree.h"

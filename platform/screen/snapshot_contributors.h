@@ -13,3 +13,9 @@ using SnapshotContributor = std::function<void(ScreenSnapshot&)>;
 int addSnapshotContributor(SnapshotContributor contributor);
 void removeSnapshotContributor(int id);
 void runSnapshotContributors(ScreenSnapshot& snapshot);
+
+// The screen as it stands, built on the program's thread: top-level windows
+// topmost first with their children, the top bar title, then what the
+// contributors add.
+// The result's sequence is 0; publishing numbers it.
+ScreenSnapshot buildSnapshot();

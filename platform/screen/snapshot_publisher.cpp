@@ -1,9 +1,8 @@
 #include "platform/screen/snapshot_publisher.h"
 
 #include "platform/base/clock.h"
-#include "platform/screen/screen_requests.h"
-#include "platform/screen/snapshot_builder.h"
-#include "platform/window/idle_hook.h"
+#include "platform/screen/snapshot_contributors.h"
+#include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
 #include "platform/window/window_system.h"
 

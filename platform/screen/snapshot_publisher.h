@@ -2,7 +2,7 @@
 // Publication of snapshots to a screen on another thread. Each time the
 // program's thread runs out of work (its message loop is about to wait), a
 // snapshot is built; when it differs from the last one it is published under
-// the next sequence number; work a screen asked for (screen_requests.h) runs
+// the next sequence number; work a screen asked for (below) runs
 // first. While the program is busy elsewhere (a long
 // procedure that takes no messages) nothing new is published and the last
 // snapshot stays, as on a busy phone.
@@ -37,3 +37,14 @@ std::shared_ptr<const ScreenSnapshot> waitForSnapshotAfter(unsigned sequence, DW
 // snapshot shows their effect; false when it didn't (the program is busy).
 // Not from the program's thread, which would wait for itself.
 bool waitUntilProgramIdle(DWORD limitMs);
+
+// Work a screen on another thread asks of the window system (a rotation, say),
+// run on the program's thread the next time its message loop runs out of work,
+// as the phone's shell would between two messages. Needs the publication of
+// snapshots started (snapshot_publisher.h), whose idle pass runs it.
+// Any thread. Wakes the program's loop with a thread message WM_NULL.
+void requestOnProgramThread(std::function<void()> work);
+// The idle pass: runs what was asked, in order; false when there was nothing.
+bool runScreenRequests();
+// Forgets what was asked and not run.
+void dropScreenRequests();

@@ -1,12 +1,12 @@
 #pragma once
 // What the screen sees of one window or control at the moment of a snapshot.
 // The window system fills the common part; a control adds its own state when
-// asked with WM_DESCRIBE (see describe_message.h).
+// asked with WM_DESCRIBE (see describing_classes.h).
 
 #include "platform/base/types.h"
-#include "platform/gdi/colorref.h"
+#include "platform/gdi/gdi_object.h"
 #include "platform/resources/image.h"
-#include "platform/window/rect.h"
+#include "platform/window/geometry.h"
 
 #include <memory>
 #include <optional>

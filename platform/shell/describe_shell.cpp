@@ -1,13 +1,12 @@
-#include "platform/shell/describe_shell.h"
+#include "platform/shell/shell_windows.h"
 
-#include "platform/resources/icon_handle.h"
-#include "platform/shell/menu_bar_list.h"
+#include "platform/resources/image.h"
+#include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/menu_object.h"
 #include "platform/shell/menus.h"
 #include "platform/shell/popup_menus.h"
-#include "platform/shell/shell_windows.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
 

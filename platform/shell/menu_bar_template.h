@@ -4,7 +4,7 @@
 // the submenu index, each a 16-bit little-endian word.
 
 #include "platform/base/types.h"
-#include "platform/shell/menu_bar_button.h"
+#include "platform/shell/menu_bar.h"
 
 #include <optional>
 #include <span>

@@ -1,9 +1,7 @@
+#include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_bar_window.h"
-
-#include "platform/shell/menu_bar_list.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/menus.h"
-#include "platform/shell/pointer_position.h"
 #include "platform/shell/popup_menus.h"
 #include "platform/window/api.h"
 
@@ -76,4 +74,20 @@ LRESULT menuBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
+}
+
+std::vector<MenuBar>& menuBars() {
+  static std::vector<MenuBar> bars;
+  std::erase_if(bars, [](const MenuBar& bar) {
+    if (IsWindow(bar.window)) return false;
+    DestroyMenu(bar.menu);
+    return true;
+  });
+  return bars;
+}
+
+MenuBar* findMenuBar(HWND window) {
+  for (MenuBar& bar : menuBars())
+    if (bar.window == window) return &bar;
+  return nullptr;
 }

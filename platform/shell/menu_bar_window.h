@@ -7,7 +7,7 @@
 // tool bar button does.
 
 #include "platform/base/types.h"
-#include "platform/window/rect.h"
+#include "platform/window/geometry.h"
 
 #include <cstddef>
 

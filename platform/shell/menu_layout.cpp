@@ -1,7 +1,7 @@
 #include "platform/shell/menu_layout.h"
-
 #include "platform/shell/menu_object.h"
 #include "platform/shell/shell_metrics.h"
+#include "platform/window/api.h"
 
 #include <algorithm>
 
@@ -38,4 +38,11 @@ int menuItemAt(HMENU menu, POINT origin, POINT point) {
 
 bool rectContains(const RECT& rect, POINT point) {
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+POINT screenPointOf(HWND window, LPARAM lParam) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return POINT{rect.left + static_cast<std::int16_t>(LOWORD(static_cast<WPARAM>(lParam))),
+               rect.top + static_cast<std::int16_t>(HIWORD(static_cast<WPARAM>(lParam)))};
 }

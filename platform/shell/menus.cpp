@@ -2,7 +2,6 @@
 
 #include "platform/resources/menu_template.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
 #include "platform/shell/menu_object.h"
 
 #include <set>
@@ -65,8 +64,6 @@ HMENU LoadMenuW(HINSTANCE module, LPCWSTR name) {
   std::optional<MenuTemplate> parsed = parseMenuTemplate(findResourceBytes(module, name, RT_MENU));
   return parsed ? buildMenu(parsed->items) : nullptr;
 }
-
-HMENU CreateMenu() { return newMenu(); }
 
 HMENU CreatePopupMenu() { return newMenu(); }
 

@@ -4,7 +4,6 @@
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/menu_object.h"
 #include "platform/shell/menus.h"
-#include "platform/shell/pointer_position.h"
 #include "platform/shell/shell_windows.h"
 #include "platform/shell/work_area.h"
 #include "platform/window/api.h"

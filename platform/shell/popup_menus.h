@@ -13,9 +13,15 @@
 // Left and Escape close the innermost level (Escape at the outermost closes the menu).
 
 #include "platform/base/types.h"
-#include "platform/shell/open_menu.h"
 
 #include <vector>
+
+// One level of the open popup menu: its window, its menu and the item lit.
+struct OpenMenu {
+  HWND window = nullptr;
+  HMENU menu = nullptr;
+  int highlighted = -1;  // item position, -1 for none
+};
 
 // Sends WM_INITMENUPOPUP (wParam the menu, lParam MAKELPARAM(position, FALSE))
 // to `owner`, then shows `menu` with its bottom-left corner at (left, bottom),

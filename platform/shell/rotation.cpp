@@ -1,11 +1,11 @@
 #include "platform/shell/rotation.h"
 
-#include "platform/shell/full_screen_windows.h"
-#include "platform/shell/menu_bar_list.h"
+#include "platform/shell/menu_bar.h"
 #include "platform/shell/popup_menus.h"
 #include "platform/shell/shell_metrics.h"
 #include "platform/shell/shell_windows.h"
 #include "platform/shell/top_bar.h"
+#include "platform/shell/work_area.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 

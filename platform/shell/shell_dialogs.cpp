@@ -1,7 +1,6 @@
 #include "platform/shell/shell_dialogs.h"
 
-#include "platform/shell/full_screen_windows.h"
-#include "platform/shell/menu_bar_list.h"
+#include "platform/shell/menu_bar.h"
 #include "platform/shell/shell_windows.h"
 #include "platform/shell/work_area.h"
 #include "platform/window/api.h"

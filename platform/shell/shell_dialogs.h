@@ -2,8 +2,37 @@
 // The shell's helpers for dialogs and program windows.
 
 #include "platform/base/types.h"
-#include "platform/shell/shactivateinfo.h"
-#include "platform/shell/shinitdlginfo.h"
+
+// The record a window keeps for SHHandleWMActivate and SHHandleWMSettingChange.
+// The record's size on the phone, which the program sets; ours, with a 64-bit
+// handle, is larger, and both are accepted.
+inline constexpr DWORD PLATFORM_SHACTIVATEINFO_SIZE = 12;
+
+struct SHACTIVATEINFO {
+  DWORD cbSize;
+  HWND hwndLastFocus;
+  UINT fSipUp : 1;
+  UINT fSipOnDeactivation : 1;
+  UINT fActive : 1;
+  UINT fReserved : 29;
+};
+
+// The record SHInitDialog takes.
+inline constexpr DWORD SHIDIM_FLAGS = 0x0001;
+
+inline constexpr DWORD SHIDIF_DONEBUTTON = 0x0001;
+inline constexpr DWORD SHIDIF_SIZEDLG = 0x0002;
+inline constexpr DWORD SHIDIF_SIZEDLGFULLSCREEN = 0x0004;
+inline constexpr DWORD SHIDIF_SIPDOWN = 0x0008;
+inline constexpr DWORD SHIDIF_FULLSCREENNOMENUBAR = 0x0010;
+inline constexpr DWORD SHIDIF_EMPTYMENU = 0x0020;
+inline constexpr DWORD SHIDIF_WANTSCROLLBAR = 0x0040;
+
+struct SHINITDLGINFO {
+  DWORD dwMask;
+  HWND hDlg;
+  DWORD dwFlags;
+};
 
 // With SHIDIM_FLAGS and SHIDIF_SIZEDLG or SHIDIF_SIZEDLGFULLSCREEN: sizes the
 // dialog to the work area (the full screen width, from the top bar down to

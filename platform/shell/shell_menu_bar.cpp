@@ -1,9 +1,7 @@
 #include "platform/shell/shell_menu_bar.h"
 
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
-#include "platform/resources/string_table.h"
-#include "platform/shell/menu_bar_list.h"
+#include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_bar_template.h"
 #include "platform/shell/menus.h"
 #include "platform/shell/shell_metrics.h"

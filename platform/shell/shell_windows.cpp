@@ -1,16 +1,15 @@
-#include "platform/shell/shell_windows.h"
-
-#include "platform/dialogs/dialog_work_area.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/screen/snapshot_contributors.h"
-#include "platform/shell/describe_shell.h"
-#include "platform/shell/menu_bar_list.h"
+#include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/popup_menus.h"
 #include "platform/shell/shell_metrics.h"
+#include "platform/shell/shell_windows.h"
 #include "platform/shell/top_bar.h"
+#include "platform/shell/tray.h"
 #include "platform/shell/work_area.h"
 #include "platform/window/api.h"
-#include "platform/window/default_window_area.h"
+#include "platform/window/metrics.h"
 
 #include <atomic>
 
@@ -65,4 +64,11 @@ bool isShellWindow(HWND window) {
   for (const OpenMenu& level : openPopupMenus())
     if (level.window == window) return true;
   return false;
+}
+
+void resetShell() {
+  closePopupMenus();
+  while (!menuBars().empty()) DestroyWindow(menuBars().front().window);
+  clearTray();
+  setTrayListener(nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/base/virtual_keys.h"
 #include "platform/shell/menu_bar_window.h"
-#include "platform/shell/pointer_position.h"
+#include "platform/shell/menu_layout.h"
 #include "platform/shell/popup_menus.h"
 #include "platform/shell/rotation.h"
 #include "platform/shell/tray.h"

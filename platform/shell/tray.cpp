@@ -1,7 +1,7 @@
 #include "platform/shell/tray.h"
 
+#include "platform/resources/icons.h"
 #include "platform/resources/resource_module.h"
-#include "platform/shell/icon_resource_id.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/shell_metrics.h"
 #include "platform/shell/shell_windows.h"

@@ -6,14 +6,52 @@
 // Icons whose window no longer exists are dropped.
 
 #include "platform/base/types.h"
-#include "platform/shell/notifyicondata.h"
-#include "platform/shell/tray_change.h"
-#include "platform/shell/tray_icon.h"
-#include "platform/window/point.h"
-#include "platform/window/rect.h"
+#include "platform/window/geometry.h"
 
 #include <functional>
+#include <string>
 #include <vector>
+
+// One change of the tray, as reported to a listener.
+inline constexpr DWORD NIM_ADD = 0;
+inline constexpr DWORD NIM_MODIFY = 1;
+inline constexpr DWORD NIM_DELETE = 2;
+
+struct TrayChange {
+  DWORD operation = NIM_ADD;
+  UINT id = 0;
+  HWND window = nullptr;
+  int iconResourceId = 0;  // the icon's resource number, 0 when unknown or none
+};
+
+// One icon in the tray, as the shell keeps it.
+struct TrayIcon {
+  HWND window = nullptr;
+  UINT id = 0;
+  UINT flags = 0;  // the NIF_* fields given so far
+  UINT callbackMessage = 0;
+  HICON icon = nullptr;
+  std::u16string tip;
+};
+
+// The record Shell_NotifyIcon takes.
+inline constexpr UINT NIF_MESSAGE = 0x0001;
+inline constexpr UINT NIF_ICON = 0x0002;
+inline constexpr UINT NIF_TIP = 0x0004;
+
+// The record's size on the phone, which the program passes; our own, with
+// 64-bit handles, is larger, and both are accepted.
+inline constexpr DWORD PLATFORM_NOTIFYICONDATA_SIZE = 152;
+
+struct NOTIFYICONDATA {
+  DWORD cbSize;
+  HWND hWnd;
+  UINT uID;
+  UINT uFlags;
+  UINT uCallbackMessage;
+  HICON hIcon;
+  WCHAR szTip[64];
+};
 
 // NIM_ADD fails for an icon (window, id) already there or a window that does
 // not exist; NIM_MODIFY and NIM_DELETE fail for an icon that is not there.

@@ -1,10 +1,9 @@
-#include "platform/window/activation.h"
+#include "platform/window/window_tree.h"
 
 #include "platform/window/messages.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
-#include "platform/window/window_tree.h"
 
 namespace {
 

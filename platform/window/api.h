@@ -2,6 +2,7 @@
 // The window system as the program sees it: include this one header.
 
 #include "platform/window/capture.h"
+#include "platform/window/createstruct.h"
 #include "platform/window/messages.h"
 #include "platform/window/metrics.h"
 #include "platform/window/painting.h"
@@ -9,5 +10,3 @@
 #include "platform/window/timers.h"
 #include "platform/window/window_long.h"
 #include "platform/window/window_management.h"
-#include "platform/window/window_text.h"
-#include "platform/window/createstruct.h"

@@ -2,7 +2,7 @@
 // Which window gets the pointer. For the program's user-interface thread only.
 
 #include "platform/base/types.h"
-#include "platform/window/point.h"
+#include "platform/window/geometry.h"
 
 // WM_LBUTTONDOWN: wParam.
 inline constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -1,6 +1,6 @@
 #include "platform/window/class_registry.h"
-
-#include "platform/window/text_compare.h"
+#include "platform/window/window_management.h"
+#include "platform/window/window_system.h"
 
 #include <algorithm>
 
@@ -38,3 +38,29 @@ bool ClassRegistry::remove(LPCWSTR nameOrAtom) {
 }
 
 void ClassRegistry::clear() { classes_.clear(); }
+
+ATOM RegisterClassW(const WNDCLASSW* windowClass) {
+  if (!windowClass || !windowClass->lpszClassName || IS_INTRESOURCE(windowClass->lpszClassName) ||
+      !windowClass->lpfnWndProc || windowClass->cbWndExtra < 0)
+    return 0;
+  WindowClass* added = windowSystem().classes.add(*windowClass);
+  return added ? added->atom : 0;
+}
+
+BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) { return windowSystem().classes.remove(className) ? TRUE : FALSE; }
+
+namespace {
+
+char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+}  // namespace
+
+bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(a, b, [](char16_t x, char16_t y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+std::u16string foldCase(std::u16string_view name) {
+  std::u16string folded(name);
+  std::ranges::transform(folded, folded.begin(), lowerAscii);
+  return folded;
+}

@@ -29,13 +29,6 @@ BOOL RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey) {
   return added || entry->second.window == window ? TRUE : FALSE;
 }
 
-BOOL UnregisterHotKey(HWND window, int id) {
-  return std::erase_if(registrations(),
-                       [&](const auto& entry) { return entry.second.window == window && entry.second.id == id; })
-             ? TRUE
-             : FALSE;
-}
-
 std::optional<HotKey> hotKeyFor(UINT virtualKey) {
   auto found = registrations().find({virtualKey, modifiersHeld()});
   if (found == registrations().end()) return std::nullopt;

@@ -17,7 +17,6 @@ inline constexpr UINT MOD_SHIFT = 0x0004;
 
 // FALSE when another live window holds the key with those modifiers.
 BOOL RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey);
-BOOL UnregisterHotKey(HWND window, int id);
 
 struct HotKey {
   HWND window = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/window/idle_hook.h"
+#include "platform/window/message_queue.h"
 
 #include <algorithm>
 #include <utility>

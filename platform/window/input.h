@@ -8,9 +8,33 @@
 // inactive window activates it; a tap on a disabled window or on no window is dropped.
 
 #include "platform/base/types.h"
+#include "platform/window/geometry.h"
+#include "platform/window/messages.h"
+
+#include <optional>
 
 void queuePointerDown(int screenX, int screenY);
 void queuePointerUp(int screenX, int screenY);
 // `character` is what TranslateMessage makes of the key-down, 0 for nothing.
 void queueKeyDown(UINT virtualKey, WCHAR character);
 void queueKeyUp(UINT virtualKey);
+
+// One raw event from the device's screen or keys, before it is routed to a window.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp };
+  Kind kind = Kind::PointerDown;
+  POINT position{};  // screen coordinates, for pointer events
+  UINT virtualKey = 0;
+  WCHAR character = 0;  // what the key types, 0 for none
+  DWORD time = 0;
+};
+
+// Turning raw input into window messages, internal to the window system.
+// The message the event becomes now, or nullopt when no window takes it.
+std::optional<MSG> routeInput(const InputEvent& event);
+// What taking the event changes: the pointer position, the keys held, activation.
+void takeInput(const InputEvent& event, const MSG& routed);
+
+// The character a key gives on the phone's keypad when no shift is held, for
+// TranslateMessage; 0 for a key without one.
+WCHAR characterOfKey(UINT virtualKey);

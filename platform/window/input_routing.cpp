@@ -1,10 +1,9 @@
-#include "platform/window/input_routing.h"
-
-#include "platform/window/activation.h"
+#include "platform/base/clock.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/window/capture.h"
 #include "platform/window/hot_keys.h"
+#include "platform/window/input.h"
 #include "platform/window/messages.h"
-#include "platform/window/placement.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_system.h"
 #include "platform/window/window_tree.h"
@@ -64,5 +63,36 @@ void takeInput(const InputEvent& event, const MSG& routed) {
     case InputEvent::Kind::PointerUp: system.cursor = event.position; break;
     case InputEvent::Kind::KeyDown: system.keysDown[event.virtualKey] = event.character; break;
     case InputEvent::Kind::KeyUp: system.keysDown.erase(event.virtualKey); break;
+  }
+}
+
+namespace {
+
+void queue(InputEvent::Kind kind, POINT position, UINT virtualKey, WCHAR character) {
+  windowSystem().queue.postInput(InputEvent{kind, position, virtualKey, character, timeGetTime()});
+}
+
+}  // namespace
+
+void queuePointerDown(int screenX, int screenY) { queue(InputEvent::Kind::PointerDown, POINT{screenX, screenY}, 0, 0); }
+void queuePointerUp(int screenX, int screenY) { queue(InputEvent::Kind::PointerUp, POINT{screenX, screenY}, 0, 0); }
+void queueKeyDown(UINT virtualKey, WCHAR character) { queue(InputEvent::Kind::KeyDown, POINT{}, virtualKey, character); }
+void queueKeyUp(UINT virtualKey) { queue(InputEvent::Kind::KeyUp, POINT{}, virtualKey, 0); }
+
+WCHAR characterOfKey(UINT virtualKey) {
+  if (virtualKey >= '0' && virtualKey <= '9') return static_cast<WCHAR>(virtualKey);
+  if (virtualKey >= 'A' && virtualKey <= 'Z') return static_cast<WCHAR>(virtualKey - 'A' + 'a');
+  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) return static_cast<WCHAR>(u'0' + (virtualKey - VK_NUMPAD0));
+  switch (virtualKey) {
+    case VK_BACK: return 0x08;
+    case VK_TAB: return u'\t';
+    case VK_RETURN: return u'\r';
+    case VK_ESCAPE: return 0x1B;
+    case VK_SPACE: return u' ';
+    case VK_MULTIPLY:
+    case VK_TSTAR: return u'*';
+    case VK_ADD: return u'+';
+    case VK_TPOUND: return u'#';
+    default: return 0;
   }
 }

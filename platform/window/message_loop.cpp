@@ -1,13 +1,11 @@
 #include "platform/base/clock.h"
-#include "platform/window/bring_forward_request.h"
-#include "platform/window/idle_hook.h"
-#include "platform/window/input_routing.h"
-#include "platform/window/invalidation.h"
-#include "platform/window/key_characters.h"
+#include "platform/window/input.h"
+#include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
 #include "platform/window/program_thread.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
+#include "platform/window/window_tree.h"
 
 #include <optional>
 

@@ -2,12 +2,13 @@
 // The posted messages, the raw input and the quit request of the program's
 // thread. Posting is safe from any thread and wakes a waiting GetMessageW.
 
-#include "platform/window/input_event.h"
+#include "platform/window/input.h"
 #include "platform/window/message_filter.h"
-#include "platform/window/msg.h"
+#include "platform/window/messages.h"
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -40,3 +41,19 @@ private:
   std::optional<int> quitCode_;
   unsigned generation_ = 0;
 };
+
+// Hooks the message loop calls whenever it runs out of work: the screen
+// publishes its snapshot there, after a batch of input and painting; a test
+// drives the program from one.
+using IdleHook = std::function<void(unsigned queueGeneration)>;
+
+// Called on the program's thread when GetMessageW finds nothing and is about to
+// wait, or when PeekMessageW finds nothing, in the order added. `queueGeneration`
+// is the queue's generation read before the loop looked: every message and raw
+// event posted before it had been taken. No hook is called again while the
+// hooks run. Add and remove them on the program's thread (or before it starts).
+// Returns an id for removal.
+int addIdleHook(IdleHook hook);
+void removeIdleHook(int id);
+// For the message loop.
+void runIdleHooks(unsigned queueGeneration);

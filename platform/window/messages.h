@@ -5,8 +5,20 @@
 // for the program's user-interface thread only.
 
 #include "platform/base/types.h"
-#include "platform/window/msg.h"
-#include "platform/window/window_procedure.h"
+#include "platform/window/geometry.h"
+
+// One queued message as GetMessageW and PeekMessageW hand it out.
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+};
+
+// The procedure every window of a class hands its messages to.
+using WNDPROC = LRESULT (*)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_CREATE = 0x0001;
@@ -87,3 +99,9 @@ LRESULT DispatchMessageW(const MSG* message);
 
 LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Posted by the window system to itself when another process asks that a
+// window be brought forward: DispatchMessageW does it on the program's
+// thread, and no window procedure sees the message. wParam 1: with the
+// window's owned windows.
+inline constexpr UINT WM_BRING_FORWARD_REQUEST = 0x03F1;  // next to WM_DESCRIBE, the other private one

@@ -1,5 +1,4 @@
 #include "platform/window/metrics.h"
-
 #include "platform/window/window_system.h"
 
 int GetSystemMetrics(int index) {
@@ -13,4 +12,17 @@ int GetSystemMetrics(int index) {
 void setScreenSize(int width, int height) {
   windowSystem().screenWidth = width;
   windowSystem().screenHeight = height;
+}
+
+namespace {
+
+DefaultWindowArea installedArea = nullptr;
+
+}  // namespace
+
+void setDefaultWindowArea(DefaultWindowArea area) { installedArea = area; }
+
+RECT defaultWindowArea() {
+  if (installedArea) return installedArea();
+  return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }

@@ -1,9 +1,9 @@
 #include "platform/window/painting.h"
 
-#include "platform/window/invalidation.h"
 #include "platform/window/messages.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
+#include "platform/window/window_tree.h"
 
 #include <algorithm>
 

@@ -7,8 +7,17 @@
 // window's handle value, for a drawing layer to map back.
 
 #include "platform/base/types.h"
-#include "platform/window/paintstruct.h"
-#include "platform/window/rect.h"
+#include "platform/window/geometry.h"
+
+// Filled by BeginPaint: where to draw and which part needs it.
+struct PAINTSTRUCT {
+  HDC hdc;
+  BOOL fErase;
+  RECT rcPaint;
+  BOOL fRestore;
+  BOOL fIncUpdate;
+  BYTE rgbReserved[32];
+};
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);

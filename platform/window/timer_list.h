@@ -1,11 +1,21 @@
 #pragma once
 // The timers of the program's thread, on the platform clock.
 
+#include "platform/base/types.h"
 #include "platform/window/message_filter.h"
-#include "platform/window/timer.h"
+#include "platform/window/timers.h"
 
 #include <optional>
 #include <vector>
+
+// One timer: a window's (hwnd, id) or a thread timer (null hwnd).
+struct Timer {
+  HWND window = nullptr;
+  UINT_PTR id = 0;
+  DWORD intervalMs = 0;
+  DWORD due = 0;  // platform clock reading; compared across the 32-bit wrap
+  TIMERPROC procedure = nullptr;
+};
 
 class TimerList {
 public:

@@ -4,7 +4,9 @@
 // moment. For the program's user-interface thread only.
 
 #include "platform/base/types.h"
-#include "platform/window/timer_procedure.h"
+
+// Called by DispatchMessageW for a timer that was set with a procedure.
+using TIMERPROC = void (*)(HWND window, UINT message, UINT_PTR timerId, DWORD time);
 
 // Shorter intervals are raised to this, as on the phone.
 inline constexpr UINT USER_TIMER_MINIMUM = 10;

@@ -3,8 +3,8 @@
 // touched only on the user-interface thread.
 
 #include "platform/base/types.h"
-#include "platform/window/rect.h"
-#include "platform/window/window_procedure.h"
+#include "platform/window/geometry.h"
+#include "platform/window/messages.h"
 
 #include <cstddef>
 #include <string>

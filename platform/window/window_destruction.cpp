@@ -1,4 +1,3 @@
-#include "platform/window/activation.h"
 #include "platform/window/messages.h"
 #include "platform/window/program_thread.h"
 #include "platform/window/styles.h"

@@ -1,5 +1,5 @@
+#include "platform/window/class_registry.h"
 #include "platform/window/styles.h"
-#include "platform/window/text_compare.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
 

@@ -7,7 +7,7 @@
 // the screen. Handles are never reused, so a destroyed window's stays invalid.
 
 #include "platform/base/types.h"
-#include "platform/window/rect.h"
+#include "platform/window/geometry.h"
 #include "platform/window/wndclass.h"
 
 using ATOM = WORD;
@@ -36,6 +36,9 @@ BOOL IsWindow(HWND window);
 // takes PostMessageW with WM_SHOWWINDOW and SetForegroundWindow, and nothing else.
 HWND FindWindowW(LPCWSTR className, LPCWSTR title);
 HWND GetParent(HWND window);
+// The window itself when it is not a child, else its top-level ancestor; a
+// handle that names no window comes back as it is.
+HWND topLevelOf(HWND window);
 HWND GetDlgItem(HWND parent, int id);
 int GetDlgCtrlID(HWND window);
 
@@ -91,3 +94,12 @@ BOOL IsWindowEnabled(HWND window);
 // Sends WM_KILLFOCUS to the window losing focus, then WM_SETFOCUS to the one gaining it.
 HWND SetFocus(HWND window);
 HWND GetFocus();
+
+// Window texts, through WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH so that a
+// window procedure can answer them itself. Lengths count UTF-16 code units.
+BOOL SetWindowTextW(HWND window, LPCWSTR text);
+// Copies at most size - 1 units and a terminating zero; returns the units copied.
+int GetWindowTextW(HWND window, LPWSTR buffer, int size);
+int GetWindowTextLengthW(HWND window);
+BOOL SetDlgItemTextW(HWND parent, int id, LPCWSTR text);
+UINT GetDlgItemTextW(HWND parent, int id, LPWSTR buffer, int size);

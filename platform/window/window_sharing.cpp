@@ -1,8 +1,7 @@
 #include "platform/window/window_sharing.h"
 
-#include "platform/window/bring_forward_request.h"
+#include "platform/window/class_registry.h"
 #include "platform/window/messages.h"
-#include "platform/window/text_compare.h"
 #include "platform/window/window_system.h"
 
 namespace {

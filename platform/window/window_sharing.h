@@ -8,8 +8,8 @@
 
 #include "platform/base/types.h"
 #include "platform/instance/remote_request.h"
+#include "platform/window/class_registry.h"
 #include "platform/window/window.h"
-#include "platform/window/window_class.h"
 
 void noteTopLevelCreated(const Window& window, const WindowClass& windowClass);
 void noteTitleChanged(const Window& window);

@@ -1,6 +1,5 @@
 #include "platform/window/window_system.h"
 
-#include "platform/window/reset.h"
 
 WindowSystem& windowSystem() {
   static WindowSystem system;

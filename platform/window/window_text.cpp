@@ -1,7 +1,6 @@
-#include "platform/window/window_text.h"
+#include "platform/window/window_management.h"
 
 #include "platform/window/messages.h"
-#include "platform/window/window_management.h"
 
 BOOL SetWindowTextW(HWND window, LPCWSTR text) {
   if (!IsWindow(window)) return FALSE;

@@ -1,6 +1,7 @@
 #include "platform/window/window_tree.h"
 
 #include "platform/window/styles.h"
+#include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
 
 #include <algorithm>
@@ -9,6 +10,11 @@ Window* topLevelOf(Window& window) {
   Window* current = &window;
   while (Window* parent = findWindow(current->parent)) current = parent;
   return current;
+}
+
+HWND topLevelOf(HWND window) {
+  Window* found = findWindow(window);
+  return found ? topLevelOf(*found)->handle : window;
 }
 
 bool isWithin(HWND root, HWND candidate) {

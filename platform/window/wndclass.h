@@ -2,7 +2,7 @@
 // The description of a window class handed to RegisterClassW.
 
 #include "platform/base/types.h"
-#include "platform/window/window_procedure.h"
+#include "platform/window/messages.h"
 
 using HCURSOR = HICON;
 

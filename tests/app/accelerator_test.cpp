@@ -2,11 +2,11 @@
 // through accelerator table 2, and the main panel comes back with the window.
 
 #include "app/win_main.h"
-#include "platform/dialogs/api.h"
 #include "platform/base/virtual_keys.h"
+#include "platform/dialogs/api.h"
 #include "platform/window/api.h"
-#include "platform/window/idle_hook.h"
 #include "platform/window/input.h"
+#include "platform/window/message_queue.h"
 #include "tests/app/app_fixture.h"
 
 #include <functional>

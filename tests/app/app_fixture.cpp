@@ -1,16 +1,16 @@
 #include "tests/app/app_fixture.h"
 
-#include "app/start_instance.h"
+#include "app/win_main.h"
 #include "platform/dialogs/api.h"
 #include "platform/phone/key_event_log.h"
 #include "platform/phone/message_poster.h"
-#include "platform/resources/embedded_resources.h"
-#include "platform/shell/reset_shell.h"
+#include "platform/resources/resource_module.h"
+#include "platform/shell/shell_windows.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
-#include "platform/window/idle_hook.h"
 #include "platform/window/input.h"
-#include "platform/window/reset.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/window_system.h"
 #include "responder/call_responder.h"
 
 namespace {

@@ -2,14 +2,12 @@
 // The program on the platform, without a screen: a fresh window system, data
 // folder, phone state and clock for every test, and the program's own resources.
 
-#include "app/app_state.h"
-#include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
-#include "platform/phone/registry_write.h"
-#include "platform/shell/tray_change.h"
-#include "platform/window/rect.h"
-#include "tests/support/scripted_clock.h"
+#include "platform/shell/tray.h"
+#include "platform/window/geometry.h"
+#include "state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Each command of the main window, as the menu, the menu bar or an accelerator gives it.
 
-#include "app/app_state.h"
-#include "app/start_instance.h"
+#include "app/win_main.h"
 #include "platform/dialogs/api.h"
 #include "platform/phone/key_event_log.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
+#include "state/app_state.h"
 #include "tests/app/app_fixture.h"
 
 #include <optional>

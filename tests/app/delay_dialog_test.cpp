@@ -1,7 +1,7 @@
 // The delay dialog: what the field takes, which values are kept, and the files
 // that hold them right after.
 
-#include "app/start_instance.h"
+#include "app/win_main.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "tests/app/app_fixture.h"

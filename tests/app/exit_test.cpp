@@ -1,6 +1,6 @@
 // Exit asks first; Yes closes the phone registrations before the window goes.
 
-#include "app/start_instance.h"
+#include "app/win_main.h"
 #include "platform/dialogs/api.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"

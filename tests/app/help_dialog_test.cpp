@@ -1,11 +1,11 @@
 // The help dialog: its text, its layout over the main window, its colour and how it ends.
 
-#include "app/help_dialog.h"
-#include "app/start_instance.h"
+#include "app/info_dialogs.h"
+#include "app/win_main.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
 #include "platform/gdi/gdi.h"
-#include "platform/base/virtual_keys.h"
 #include "platform/shell/rotation.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"

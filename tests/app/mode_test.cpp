@@ -1,6 +1,6 @@
 // The two modes: the tray icon, the mode line and the menu's check marks follow each switch.
 
-#include "app/start_instance.h"
+#include "app/win_main.h"
 #include "platform/shell/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"

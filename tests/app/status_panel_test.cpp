@@ -1,8 +1,8 @@
 // The status lines: their texts for the lists, the delay and the mode, their
 // periodic refresh, and their places by the screen's orientation.
 
-#include "app/start_instance.h"
-#include "app/status_panel.h"
+#include "app/main_window.h"
+#include "app/win_main.h"
 #include "platform/gdi/gdi.h"
 #include "platform/shell/rotation.h"
 #include "platform/window/api.h"

@@ -1,5 +1,5 @@
-#include "platform/crt/failing_file_system.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/failing_file_system.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/contacts/com_results.h"
+#include "platform/contacts/com.h"
 #include "tests/contacts/directory_test.h"
 
 #include <optional>

@@ -6,8 +6,8 @@
 #include "contacts/contact_directory.h"
 #include "platform/contacts/com.h"
 #include "platform/contacts/store_probe.h"
-#include "tests/platform/contacts/list_contact_source.h"
-#include "tests/platform/contacts/store_recorder.h"
+#include "tests/support/list_contact_source.h"
+#include "tests/support/store_recorder.h"
 
 #include <gtest/gtest.h>
 

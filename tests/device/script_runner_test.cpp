@@ -7,9 +7,9 @@
 #include "platform/base/clock.h"
 #include "platform/controls/controls.h"
 #include "platform/shell/api.h"
-#include "platform/shell/reset_shell.h"
+#include "platform/shell/shell_windows.h"
 #include "platform/window/api.h"
-#include "platform/window/reset.h"
+#include "platform/window/window_system.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

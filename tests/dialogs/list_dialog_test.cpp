@@ -2,10 +2,10 @@
 
 #include "tests/dialogs/list_editing_fixture.h"
 
-#include "dialogs/list_dialog.h"
+#include "dialogs/program_dialogs.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "tests/platform/contacts/store_recorder.h"
+#include "tests/support/store_recorder.h"
 
 namespace {
 

@@ -1,16 +1,14 @@
 #include "tests/dialogs/list_editing_fixture.h"
 
-#include "dialogs/list_dialog.h"
+#include "dialogs/program_dialogs.h"
 #include "platform/contacts/com.h"
 #include "platform/contacts/store_probe.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
-#include "platform/resources/embedded_resources.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
 #include "platform/window/api.h"
 #include "platform/window/input.h"
-#include "platform/window/reset.h"
+#include "platform/window/window_system.h"
 #include "resources/resource_ids.h"
 
 namespace {

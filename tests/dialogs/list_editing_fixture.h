@@ -4,11 +4,12 @@
 // every start, the program's own resources, and user input played into the
 // dialogs' modal loops one step at a time.
 
-#include "app/app_state.h"
 #include "platform/base/clock.h"
-#include "platform/contacts/contact_record.h"
-#include "tests/platform/contacts/list_contact_source.h"
+#include "platform/contacts/contact_source.h"
+#include "state/app_state.h"
+#include "tests/support/list_contact_source.h"
 #include "tests/support/temporary_data_folder.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/dialogs/list_editing_fixture.h"
 
-#include "dialogs/number_entry_dialog.h"
+#include "dialogs/program_dialogs.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
 #include "platform/window/api.h"

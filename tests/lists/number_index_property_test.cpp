@@ -1,6 +1,6 @@
 // find against the plain scan, on random lists changed by random adds and erases.
+#include "lists/number_index.h"
 #include "lists/number_list.h"
-#include "lists/number_scan.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "lists/number_list.h"
-#include "platform/crt/failing_file_system.h"
+#include "tests/support/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>

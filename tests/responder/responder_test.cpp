@@ -1,14 +1,12 @@
-#include "app/app_state.h"
 #include "platform/crt/data_folder.h"
 #include "platform/phone/key_event_log.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/message_poster.h"
 #include "platform/phone/registry.h"
-#include "platform/phone/registry_write.h"
-#include "platform/phone/phone_state.h"
 #include "responder/call_responder.h"
-#include "tests/support/scripted_clock.h"
+#include "state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "device/contacts/vcard_cards.h"
-
 #include "device/contacts/vcard_contacts.h"
+
 #include "tests/platform/contacts/contact_record_printer.h"
 
 #include <gtest/gtest.h>

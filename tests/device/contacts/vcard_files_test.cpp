@@ -1,8 +1,8 @@
+#include "device/contacts/vcard_contacts.h"
 #include "device/contacts/vcard_file_source.h"
-#include "device/contacts/vcard_limits.h"
-#include "platform/crt/failing_file_system.h"
-#include "tests/support/temporary_data_folder.h"
 #include "tests/platform/contacts/contact_record_printer.h"
+#include "tests/support/failing_file_system.h"
+#include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,10 @@
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
 #include "platform/screen/snapshot_publisher.h"
-#include "platform/shell/reset_shell.h"
+#include "platform/shell/shell_windows.h"
 #include "platform/window/api.h"
 #include "platform/window/input.h"
-#include "platform/window/reset.h"
-#include "app/tray_icon.h"
+#include "platform/window/window_system.h"
 #include "resources/resource_ids.h"
 
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 
 #include "device/host/program_host.h"
 #include "platform/screen/screen_snapshot.h"
-#include "platform/window/point.h"
+#include "platform/window/geometry.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <QApplication>

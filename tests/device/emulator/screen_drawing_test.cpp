@@ -7,7 +7,7 @@
 #include "device/emulator/shared_images.h"
 #include "device/headless/program_requests.h"
 #include "device/headless/screen_targets.h"
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/resource_module.h"
 #include "platform/resources/icons.h"
 #include "platform/window/styles.h"
 #include "resources/resource_ids.h"

@@ -2,8 +2,8 @@
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/message_poster.h"
-#include "platform/phone/phone_state.h"
 #include "platform/phone/registry.h"
+#include "tests/support/test_clocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/base/clock.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
 

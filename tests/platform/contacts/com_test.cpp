@@ -1,11 +1,10 @@
 #include "platform/contacts/com.h"
 
-#include "platform/contacts/com_results.h"
-#include "platform/contacts/guids.h"
 #include "platform/contacts/outlook_app.h"
 #include "platform/contacts/store_probe.h"
+#include "platform/contacts/unknown.h"
 #include "tests/platform/contacts/com_thread.h"
-#include "tests/platform/contacts/list_contact_source.h"
+#include "tests/support/list_contact_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a contact record readably in test failures.
 
-#include "platform/contacts/contact_record.h"
+#include "platform/contacts/contact_source.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // The contact store opened over a list of contacts, for tests walking it.
 
 #include "platform/contacts/com.h"
-#include "platform/contacts/guids.h"
 #include "platform/contacts/outlook_app.h"
+#include "platform/contacts/unknown.h"
 #include "tests/platform/contacts/com_thread.h"
-#include "tests/platform/contacts/list_contact_source.h"
+#include "tests/support/list_contact_source.h"
 
 #include <gtest/gtest.h>
 

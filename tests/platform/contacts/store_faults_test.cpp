@@ -1,7 +1,7 @@
-#include "platform/contacts/com_results.h"
-#include "platform/contacts/guids.h"
+#include "platform/contacts/com.h"
+#include "platform/contacts/unknown.h"
 #include "tests/platform/contacts/opened_store.h"
-#include "tests/platform/contacts/store_recorder.h"
+#include "tests/support/store_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/contacts/com_results.h"
-#include "platform/contacts/guids.h"
+#include "platform/contacts/com.h"
 #include "platform/contacts/store_probe.h"
+#include "platform/contacts/unknown.h"
 #include "tests/platform/contacts/contact_record_printer.h"
 #include "tests/platform/contacts/opened_store.h"
 

@@ -1,7 +1,7 @@
 #include "control_fixture.h"
 
 #include "platform/base/virtual_keys.h"
-#include "platform/screen/describe_message.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/input.h"
 

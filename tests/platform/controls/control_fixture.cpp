@@ -1,7 +1,7 @@
 #include "control_fixture.h"
 
 #include "platform/window/input.h"
-#include "platform/window/reset.h"
+#include "platform/window/window_system.h"
 
 ControlTest* ControlTest::running = nullptr;
 

@@ -6,6 +6,7 @@
 #include "platform/base/clock.h"
 #include "platform/controls/controls.h"
 #include "platform/window/api.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
 

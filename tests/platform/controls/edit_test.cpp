@@ -1,8 +1,8 @@
 #include "control_fixture.h"
 
-#include "platform/gdi/gdi.h"
 #include "platform/base/virtual_keys.h"
-#include "platform/screen/describe_message.h"
+#include "platform/gdi/gdi.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/input.h"
 

@@ -2,9 +2,9 @@
 
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi.h"
-#include "platform/resources/bitmaps.h"
-#include "platform/resources/embedded_resources.h"
-#include "platform/screen/describe_message.h"
+#include "platform/resources/dib_decoder.h"
+#include "platform/resources/resource_module.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/window_snapshot.h"
 #include "resources/resource_ids.h"
 

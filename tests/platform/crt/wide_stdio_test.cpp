@@ -1,5 +1,5 @@
-#include "platform/crt/failing_file_system.h"
 #include "platform/crt/wide_stdio.h"
+#include "tests/support/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>

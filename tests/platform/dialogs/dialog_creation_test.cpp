@@ -4,13 +4,11 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
 #include "platform/dialogs/dialog_base_units.h"
-#include "platform/dialogs/dialog_work_area.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi.h"
-#include "platform/resources/embedded_resources.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
-#include "platform/screen/describe_message.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/window_snapshot.h"
 
 #include <gmock/gmock.h>
@@ -67,7 +65,7 @@ TEST_F(DialogTest, ResourceTemplateMakesItsControlsAtPixelPositions) {
 }
 
 TEST_F(DialogTest, FontOfTheTemplateReachesEveryControlAndGoesWithTheDialog) {
-  HWND dialog = createDialog(form({control(u"BUTTON", 1, WS_TABSTOP, {0, 0, 40, 14}, u"OK"),
+  HWND dialog = createParsedDialog(form({control(u"BUTTON", 1, WS_TABSTOP, {0, 0, 40, 14}, u"OK"),
                                    control(u"STATIC", 2, 0, {0, 20, 40, 8}, u"Text")}),
                              nullptr, nullptr, &dialogProc, 0);
   ASSERT_NE(dialog, nullptr);
@@ -120,7 +118,7 @@ TEST_F(DialogTest, CentredDialogSitsInTheMiddleOfTheWorkArea) {
 TEST_F(DialogTest, ChildDialogLiesInItsParent) {
   HWND owner = createOwner();
   MoveWindow(owner, 0, 100, 480, 400, FALSE);
-  HWND panel = createDialog(form({}, WS_CHILD | WS_VISIBLE), nullptr, owner, &dialogProc, 0);
+  HWND panel = createParsedDialog(form({}, WS_CHILD | WS_VISIBLE), nullptr, owner, &dialogProc, 0);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(GetParent(panel), owner);
   EXPECT_TRUE(IsWindowVisible(panel));
@@ -133,7 +131,7 @@ TEST_F(DialogTest, InitDialogGetsTheParameterAndFocusesTheFirstUsableTabStop) {
                               control(u"BUTTON", 12, WS_TABSTOP, {0, 30, 40, 14}),
                               control(u"BUTTON", 13, WS_TABSTOP, {0, 50, 40, 14})});
   dialogTemplate.items[2].style &= ~WS_VISIBLE;
-  HWND dialog = createDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 1234);
+  HWND dialog = createParsedDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 1234);
   ASSERT_FALSE(calls.empty());
   auto init = std::find_if(calls.begin(), calls.end(), [](const DialogCall& c) { return c.message == WM_INITDIALOG; });
   ASSERT_NE(init, calls.end());
@@ -148,7 +146,7 @@ TEST_F(DialogTest, ProcedureThatSetsTheFocusItselfKeepsIt) {
     SetFocus(GetDlgItem(dialog, 2));
     return FALSE;
   };
-  HWND dialog = createDialog(form({control(u"BUTTON", 1, WS_TABSTOP, {0, 0, 40, 14}),
+  HWND dialog = createParsedDialog(form({control(u"BUTTON", 1, WS_TABSTOP, {0, 0, 40, 14}),
                                    control(u"EDIT", 2, WS_TABSTOP, {0, 20, 40, 14})},
                                   WS_POPUP | WS_VISIBLE),
                              nullptr, nullptr, &dialogProc, 0);
@@ -165,7 +163,7 @@ TEST_F(DialogTest, ProcedureAnswersThroughTheMessageResultOrDirectly) {
     if (message >= WM_CTLCOLOREDIT && message <= WM_CTLCOLORSTATIC) return 0x5150;  // a brush, returned as it is
     return std::nullopt;
   };
-  HWND dialog = createDialog(form({}), nullptr, nullptr, &dialogProc, 0);
+  HWND dialog = createParsedDialog(form({}), nullptr, nullptr, &dialogProc, 0);
   EXPECT_EQ(SendMessageW(dialog, WM_APP, 0, 0), 77);
   for (UINT colour : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC})
     EXPECT_EQ(SendMessageW(dialog, colour, 0, 0), 0x5150) << std::hex << colour;
@@ -174,11 +172,11 @@ TEST_F(DialogTest, ProcedureAnswersThroughTheMessageResultOrDirectly) {
 
 TEST_F(DialogTest, ControlOfAnUnknownClassFailsTheDialogUnlessToldNotTo) {
   auto dialogTemplate = form({control(u"NOSUCHCLASS", 1, 0, {0, 0, 10, 10}), control(u"BUTTON", 2, 0, {0, 0, 10, 10})});
-  EXPECT_EQ(createDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0), nullptr);
-  EXPECT_EQ(runDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0), -1);
+  EXPECT_EQ(createParsedDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0), nullptr);
+  EXPECT_EQ(runParsedDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0), -1);
 
   dialogTemplate.style |= DS_NOFAILCREATE;
-  HWND dialog = createDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0);
+  HWND dialog = createParsedDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(GetDlgItem(dialog, 1), nullptr);
   EXPECT_NE(GetDlgItem(dialog, 2), nullptr);
@@ -198,7 +196,7 @@ TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnl
     SetBkColor(reinterpret_cast<HDC>(wParam), RGB(160, 250, 160));
     return reinterpret_cast<INT_PTR>(green);
   };
-  HWND dialog = createDialog(form({control(u"EDIT", 1, ES_READONLY | ES_MULTILINE, {0, 0, 60, 40})},
+  HWND dialog = createParsedDialog(form({control(u"EDIT", 1, ES_READONLY | ES_MULTILINE, {0, 0, 60, 40})},
                                   WS_POPUP | WS_VISIBLE),
                              nullptr, nullptr, &dialogProc, 0);
   UpdateWindow(dialog);
@@ -210,7 +208,7 @@ TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnl
   EXPECT_EQ(editSeen.backgroundColor, std::optional<COLORREF>(RGB(160, 250, 160)));
 
   react = nullptr;
-  HWND plain = createDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);
+  HWND plain = createParsedDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);
   UpdateWindow(plain);
   WindowSnapshot plainSeen;
   SendMessageW(plain, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&plainSeen));
@@ -220,7 +218,7 @@ TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnl
 
 
 TEST_F(DialogTest, ProcedureGetsItsSizeOnceSetUpAndEndDialogHidesAModelessDialog) {
-  HWND dialog = createDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);
+  HWND dialog = createParsedDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);
   std::vector<UINT> seen;
   for (const DialogCall& call : calls)
     if (call.message == WM_INITDIALOG || call.message == WM_SIZE) seen.push_back(call.message);

@@ -1,8 +1,8 @@
 #include "dialog_fixture.h"
 
 #include "platform/controls/button.h"
-#include "platform/dialogs/dialog_work_area.h"
-#include "platform/window/reset.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/window/window_system.h"
 
 DialogTest* DialogTest::running = nullptr;
 

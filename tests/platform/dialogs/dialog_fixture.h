@@ -5,8 +5,9 @@
 
 #include "platform/base/clock.h"
 #include "platform/dialogs/api.h"
-#include "platform/dialogs/dialog_creation.h"
+#include "platform/dialogs/dialog_builder.h"
 #include "platform/window/api.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
 

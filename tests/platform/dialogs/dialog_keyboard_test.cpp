@@ -1,8 +1,8 @@
 // The dialog manager's keys: Tab order, Enter, Escape, Space.
 #include "dialog_fixture.h"
 
-#include "platform/controls/controls.h"
 #include "platform/base/virtual_keys.h"
+#include "platform/controls/controls.h"
 #include "platform/window/input.h"
 
 #include <gmock/gmock.h>
@@ -35,7 +35,7 @@ class DialogKeyboardTest : public DialogTest {
 protected:
   // A modeless dialog, active, its keys taken through IsDialogMessageW as a program's loop would.
   HWND open(const DialogTemplate& dialogTemplate) {
-    dialog = createDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0);
+    dialog = createParsedDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 0);
     ShowWindow(dialog, SW_SHOW);
     return dialog;
   }
@@ -151,7 +151,7 @@ TEST_F(DialogKeyboardTest, EscapeSendsCancelAndTheDialogStaysUntilItsProcedureEn
     if (message == WM_COMMAND && commands().size() == 3) return EndDialog(self, 8);
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(sample(), nullptr, nullptr, &dialogProc, 0), 8);
+  EXPECT_EQ(runParsedDialog(sample(), nullptr, nullptr, &dialogProc, 0), 8);
   EXPECT_THAT(commands(), ElementsAre(IDCANCEL, ID_DEFAULT, ID_APPLY));
 }
 

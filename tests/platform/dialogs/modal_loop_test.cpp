@@ -25,7 +25,7 @@ protected:
     react = [this](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> std::optional<INT_PTR> {
       if (message == WM_END_WITH) return EndDialog(dialog, static_cast<INT_PTR>(wParam));
       if (message == WM_OPEN_INNER) {
-        innerResult = runDialog(okForm(), nullptr, dialog, &dialogProc, 0);
+        innerResult = runParsedDialog(okForm(), nullptr, dialog, &dialogProc, 0);
         return TRUE;
       }
       return std::nullopt;
@@ -45,7 +45,7 @@ TEST_F(ModalLoopTest, ReturnsTheEndDialogResultAndDestroysTheDialog) {
     }
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, nullptr, &dialogProc, 0), 42);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, nullptr, &dialogProc, 0), 42);
   ASSERT_NE(shown, nullptr) << "a modal dialog is shown without WS_VISIBLE";
   EXPECT_FALSE(IsWindow(shown));
 }
@@ -56,12 +56,12 @@ TEST_F(ModalLoopTest, EndedDuringInitDialogIsNeverShown) {
     if (message == WM_SHOWWINDOW) ADD_FAILURE() << "shown";
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, nullptr, &dialogProc, 0), 7);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, nullptr, &dialogProc, 0), 7);
 }
 
 TEST_F(ModalLoopTest, OwnerIsDisabledWhileItRunsAndActiveAgainAfter) {
   HWND owner = createOwner();
-  HWND panel = createDialog(form({}, WS_CHILD | WS_VISIBLE), nullptr, owner, &dialogProc, 0);
+  HWND panel = createParsedDialog(form({}, WS_CHILD | WS_VISIBLE), nullptr, owner, &dialogProc, 0);
   std::optional<BOOL> ownerEnabledInside;
   HWND activeInside = nullptr;
   ownerReact = [&](HWND, UINT message, WPARAM, LPARAM) {
@@ -77,7 +77,7 @@ TEST_F(ModalLoopTest, OwnerIsDisabledWhileItRunsAndActiveAgainAfter) {
     if (message == WM_END_WITH) return EndDialog(dialog, 5);
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, panel, &dialogProc, 0), 5);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, panel, &dialogProc, 0), 5);
   EXPECT_EQ(ownerEnabledInside, std::optional<BOOL>(FALSE)) << "the posted message still reached the owner";
   EXPECT_NE(activeInside, owner);
   EXPECT_TRUE(IsWindowEnabled(owner));
@@ -91,7 +91,7 @@ TEST_F(ModalLoopTest, NestedDialogsEachDisableTheirOwnerAndReturnInOrder) {
     if (message == WM_INITDIALOG && lParam == 1) PostMessageW(dialog, WM_OPEN_INNER, 0, 0);
     if (message == WM_INITDIALOG && lParam == 2) PostMessageW(dialog, WM_END_WITH, 22, 0);
     if (message == WM_OPEN_INNER) {
-      innerResult = runDialog(okForm(), nullptr, dialog, &dialogProc, 2);
+      innerResult = runParsedDialog(okForm(), nullptr, dialog, &dialogProc, 2);
       EXPECT_TRUE(IsWindowEnabled(dialog));
       EXPECT_EQ(GetForegroundWindow(), dialog);
       EndDialog(dialog, 11);
@@ -104,7 +104,7 @@ TEST_F(ModalLoopTest, NestedDialogsEachDisableTheirOwnerAndReturnInOrder) {
     }
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, owner, &dialogProc, 1), 11);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, owner, &dialogProc, 1), 11);
   EXPECT_EQ(innerResult, 22);
   EXPECT_THAT(outerEnabledSeenByInner, ElementsAre(FALSE));
   EXPECT_TRUE(IsWindowEnabled(owner));
@@ -118,7 +118,7 @@ TEST_F(ModalLoopTest, EndsWhenTheDialogIsDestroyed) {
     return std::nullopt;
   };
   HWND owner = createOwner();
-  EXPECT_EQ(runDialog(okForm(), nullptr, owner, &dialogProc, 0), 0);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, owner, &dialogProc, 0), 0);
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(GetForegroundWindow(), owner);
 }
@@ -129,7 +129,7 @@ TEST_F(ModalLoopTest, CloseRequestLeftToTheDialogIsTheCancelButton) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) return EndDialog(dialog, 99);
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, nullptr, &dialogProc, 0), 99);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, nullptr, &dialogProc, 0), 99);
 }
 
 TEST_F(ModalLoopTest, QuitDuringTheLoopEndsItAndIsPostedAgain) {
@@ -138,7 +138,7 @@ TEST_F(ModalLoopTest, QuitDuringTheLoopEndsItAndIsPostedAgain) {
     if (message == WM_INITDIALOG) PostQuitMessage(3);
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, owner, &dialogProc, 0), 0);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, owner, &dialogProc, 0), 0);
   EXPECT_TRUE(IsWindowEnabled(owner));
   MSG message;
   EXPECT_EQ(GetMessageW(&message, nullptr, 0, 0), FALSE);
@@ -150,12 +150,12 @@ TEST_F(ModalLoopTest, QuitInANestedLoopEndsEveryLoop) {
     if (message == WM_INITDIALOG && lParam == 1) PostMessageW(dialog, WM_OPEN_INNER, 0, 0);
     if (message == WM_INITDIALOG && lParam == 2) PostQuitMessage(0);
     if (message == WM_OPEN_INNER) {
-      innerResult = runDialog(okForm(), nullptr, dialog, &dialogProc, 2);
+      innerResult = runParsedDialog(okForm(), nullptr, dialog, &dialogProc, 2);
       return TRUE;
     }
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, nullptr, &dialogProc, 1), 0);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, nullptr, &dialogProc, 1), 0);
   EXPECT_EQ(innerResult, 0);
 }
 
@@ -177,7 +177,7 @@ TEST_F(ModalLoopTest, TimersOfOtherWindowsRunInsideTheLoop) {
     if (message == WM_END_WITH) return EndDialog(dialog, static_cast<INT_PTR>(wParam));
     return std::nullopt;
   };
-  EXPECT_EQ(runDialog(okForm(), nullptr, owner, &dialogProc, 0), 1);
+  EXPECT_EQ(runParsedDialog(okForm(), nullptr, owner, &dialogProc, 0), 1);
   EXPECT_EQ(ticks, 2);
 }
 
@@ -193,7 +193,7 @@ TEST_F(ModalLoopTest, ClickOnTheOwnerIsDroppedWhileTheDialogRuns) {
     if (message == WM_TIMER) return EndDialog(dialog, 1);
     return std::nullopt;
   };
-  runDialog(okForm(), nullptr, owner, &dialogProc, 0);
+  runParsedDialog(okForm(), nullptr, owner, &dialogProc, 0);
   for (const DialogCall& call : ownerCalls) EXPECT_NE(call.message, static_cast<UINT>(WM_LBUTTONDOWN));
 }
 

@@ -2,9 +2,7 @@
 #include "dialog_fixture.h"
 
 #include "platform/base/virtual_keys.h"
-#include "platform/resources/embedded_resources.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
 #include "platform/window/input.h"
 #include "resources/resource_ids.h"
 

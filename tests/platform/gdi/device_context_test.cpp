@@ -1,7 +1,7 @@
 #include "platform/gdi/device_contexts.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/api.h"
-#include "platform/window/reset.h"
+#include "platform/window/window_system.h"
 
 #include <gtest/gtest.h>
 

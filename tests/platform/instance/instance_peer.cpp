@@ -7,7 +7,7 @@
 //     until it has been brought forward, and ends when its input does.
 
 #include "platform/window/api.h"
-#include "platform/window/bring_forward_request.h"
+#include "platform/window/messages.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 #include "shared_folder.h"
 
 #include "platform/instance/remote_request.h"
-#include "platform/instance/share_path.h"
+#include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
 
 #include <cerrno>

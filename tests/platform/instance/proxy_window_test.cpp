@@ -3,8 +3,8 @@
 #include "host_peer.h"
 #include "shared_folder.h"
 
-#include "platform/window/bring_forward_request.h"
-#include "platform/window/reset.h"
+#include "platform/window/messages.h"
+#include "platform/window/window_system.h"
 
 #include <cstdint>
 

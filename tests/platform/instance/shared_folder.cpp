@@ -1,6 +1,6 @@
 #include "shared_folder.h"
 
-#include "platform/window/reset.h"
+#include "platform/window/window_system.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

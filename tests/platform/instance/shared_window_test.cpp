@@ -3,10 +3,10 @@
 #include "shared_folder.h"
 
 #include "platform/instance/remote_request.h"
-#include "platform/instance/share_path.h"
+#include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
-#include "platform/window/bring_forward_request.h"
-#include "platform/window/reset.h"
+#include "platform/window/messages.h"
+#include "platform/window/window_system.h"
 
 #include <poll.h>
 #include <sys/socket.h>

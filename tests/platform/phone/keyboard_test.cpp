@@ -1,7 +1,7 @@
 #include "platform/base/clock.h"
 #include "platform/phone/key_event_log.h"
-#include "platform/phone/key_sink.h"
 #include "platform/phone/keyboard.h"
+#include "tests/support/test_clocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

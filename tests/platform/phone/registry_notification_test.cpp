@@ -1,6 +1,5 @@
 #include "platform/phone/message_poster.h"
 #include "platform/phone/registry.h"
-#include "platform/phone/registry_write.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

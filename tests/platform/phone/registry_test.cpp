@@ -1,5 +1,4 @@
 #include "platform/phone/registry.h"
-#include "platform/phone/registry_write.h"
 
 #include <gtest/gtest.h>
 

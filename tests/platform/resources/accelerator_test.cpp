@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/resources/accelerators.h"
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/accelerator_table.h"
+#include "platform/resources/resource_module.h"
 #include "tests/platform/resources/test_resource_ids.h"
 
 namespace {

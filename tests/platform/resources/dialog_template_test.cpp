@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/resources/dialog_template.h"
-#include "platform/resources/resource_types.h"
-#include "tests/platform/resources/test_resource_ids.h"
+#include "platform/resources/resource_module.h"
 #include "tests/platform/resources/resource_test_support.h"
+#include "tests/platform/resources/test_resource_ids.h"
 
 namespace {
 

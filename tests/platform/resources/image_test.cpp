@@ -2,13 +2,11 @@
 
 #include <functional>
 
-#include "platform/resources/bitmaps.h"
 #include "platform/resources/dib_decoder.h"
-#include "platform/resources/embedded_resources.h"
 #include "platform/resources/icons.h"
-#include "platform/resources/resource_types.h"
-#include "tests/platform/resources/test_resource_ids.h"
+#include "platform/resources/resource_module.h"
 #include "tests/platform/resources/resource_test_support.h"
+#include "tests/platform/resources/test_resource_ids.h"
 
 namespace {
 

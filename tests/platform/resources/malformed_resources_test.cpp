@@ -11,10 +11,8 @@
 #include "platform/resources/icons.h"
 #include "platform/resources/menu_template.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
-#include "platform/resources/string_table.h"
-#include "tests/platform/resources/test_resource_ids.h"
 #include "tests/platform/resources/resource_test_support.h"
+#include "tests/platform/resources/test_resource_ids.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources/menu_template.h"
-#include "platform/resources/resource_types.h"
-#include "tests/platform/resources/test_resource_ids.h"
+#include "platform/resources/resource_module.h"
 #include "tests/platform/resources/resource_test_support.h"
+#include "tests/platform/resources/test_resource_ids.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/base/types.h"
-#include "platform/resources/embedded_resources.h"
 #include "platform/resources/resource_module.h"
 
 inline std::span<const BYTE> testResource(WORD id, LPCWSTR type) {

@@ -1,7 +1,6 @@
 // What a snapshot holds of a small tree of windows, what controls add, and contributors.
 
-#include "platform/screen/describe_message.h"
-#include "platform/screen/snapshot_builder.h"
+#include "platform/screen/describing_classes.h"
 #include "platform/screen/snapshot_contributors.h"
 #include "tests/platform/window/window_fixture.h"
 

@@ -1,8 +1,7 @@
 // Snapshots published when the program's thread runs out of work, and read from another thread.
 
-#include "platform/screen/screen_requests.h"
 #include "platform/screen/snapshot_publisher.h"
-#include "platform/window/idle_hook.h"
+#include "platform/window/message_queue.h"
 #include "tests/platform/window/window_fixture.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/resource_module.h"
 #include "platform/shell/menus.h"
 #include "tests/platform/shell/shell_test_ids.h"
 

@@ -1,13 +1,12 @@
 // The program's own menu bar resource, read by the shell.
 #include "menu_bar_for.h"
-#include "platform/resources/embedded_resources.h"
+#include "platform/resources/resource_module.h"
 #include "platform/shell/api.h"
-#include "platform/shell/describe_shell.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/popup_menus.h"
-#include "platform/shell/reset_shell.h"
+#include "platform/shell/shell_windows.h"
 #include "platform/window/api.h"
-#include "platform/window/reset.h"
+#include "platform/window/window_system.h"
 #include "resources/resource_ids.h"
 
 #include <gtest/gtest.h>

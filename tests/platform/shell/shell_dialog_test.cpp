@@ -1,7 +1,6 @@
 // The shell with the platform's dialogs: a panel the shell sizes, a centred dialog.
 #include "platform/dialogs/dialogs.h"
 #include "platform/resources/resource_module.h"
-#include "platform/resources/resource_types.h"
 #include "platform/shell/rotation.h"
 #include "shell_fixture.h"
 #include "tests/platform/shell/shell_test_ids.h"

@@ -1,8 +1,8 @@
 #include "shell_fixture.h"
 
 #include "menu_bar_for.h"
-#include "platform/resources/embedded_resources.h"
-#include "platform/shell/reset_shell.h"
+#include "platform/resources/resource_module.h"
+#include "platform/shell/shell_windows.h"
 #include "platform/window/input.h"
 #include "tests/platform/shell/shell_test_ids.h"
 

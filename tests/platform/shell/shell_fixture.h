@@ -4,7 +4,6 @@
 
 #include "../window/window_fixture.h"
 #include "platform/shell/api.h"
-#include "platform/shell/describe_shell.h"
 #include "platform/shell/shell_metrics.h"
 #include "platform/shell/shell_windows.h"
 

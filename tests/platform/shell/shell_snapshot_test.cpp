@@ -1,6 +1,6 @@
 // The shell's part of the screen snapshots the window system publishes.
-#include "platform/screen/snapshot_builder.h"
 #include "platform/resources/icons.h"
+#include "platform/screen/snapshot_contributors.h"
 #include "platform/shell/menu_bar_window.h"
 #include "shell_fixture.h"
 #include "tests/platform/shell/shell_test_ids.h"

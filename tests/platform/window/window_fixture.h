@@ -4,6 +4,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/window/api.h"
+#include "tests/support/test_clocks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

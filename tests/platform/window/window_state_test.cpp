@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "platform/window/reset.h"
+#include "platform/window/window_system.h"
 
 #include <string>
 
