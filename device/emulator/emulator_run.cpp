@@ -1,7 +1,6 @@
 #include "device/emulator/emulator_run.h"
 
 #include "device/emulator/emulator_window.h"
-#include "device/emulator/screen_painter.h"
 #include "device/emulator/screen_shot.h"
 #include "device/emulator/shared_images.h"
 #include "device/headless/program_requests.h"
@@ -37,17 +36,13 @@ PhoneControls controlsOf(SimulatedPhone& phone) {
                        [&phone] { phone.endCall(); }};
 }
 
-// A picture for `shot` of what the screen shows, drawn on the window's thread like the screen itself.
-std::string shotOnWindowThread(PhoneScreenView& screen, const std::string& file) {
+// A picture for `shot`: the emulator as it stands on the desktop, the phone and its panel.
+std::string shotOnWindowThread(EmulatorWindow& window, const std::string& file) {
   std::string error;
   QMetaObject::invokeMethod(
-      &screen,
+      &window,
       [&] {
-        auto shown = screen.shown();
-        if (!shown)
-          error = "nothing shown yet";
-        else if (!drawScreen(*shown).save(QString::fromStdString(file), "PNG"))
-          error = "cannot write the file";
+        if (!window.grab().save(QString::fromStdString(file), "PNG")) error = "cannot write the file";
       },
       Qt::BlockingQueuedConnection);
   return error;
@@ -77,7 +72,7 @@ int runEmulator(int script, const std::string& dataFolder, Transcript& transcrip
   if (script >= 0)
     runner = std::make_unique<ScriptRunner>(
         script, phone, transcript, ScriptRunner::AtEnd::KeepRunning,
-        [&shown](const ScreenSnapshot*, const std::string& file) { return shotOnWindowThread(shown.screen(), file); });
+        [&shown](const ScreenSnapshot*, const std::string& file) { return shotOnWindowThread(shown, file); });
   std::atomic<bool> scriptDone{runner == nullptr};
   // The script plays on after the program's end: the phone works on without it.
   ProgramHost host(

@@ -43,6 +43,7 @@ PhonePanel::PhonePanel(PhoneControls controls, const QString& dataFolder, QWidge
   grid->addWidget(hangUp_, 3, 0);
 
   line_ = new QLabel(lineText(state_), this);
+  line_->setWordWrap(true);
   log_ = new QPlainTextEdit(this);
   log_->setReadOnly(true);
   log_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

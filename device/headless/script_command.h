@@ -16,8 +16,9 @@
 //   type TEXT       each character of TEXT (blanks inside it too) typed into
 //                   the focused control: its key down with the character, then up
 //   rotate          the screen turns between portrait and landscape
-//   shot FILE       draws the screen as the emulator shows it into FILE (PNG),
-//                   once settled as for `screen`
+//   shot FILE       a picture into FILE (PNG), once settled as for `screen`:
+//                   headless, the phone's screen as the emulator draws it; in
+//                   the emulator, its whole window
 //   screen          prints the screen: once the phone has settled and the program
 //                   has taken everything queued before and gone idle (at most
 //                   2 s; past that the program is busy, and the last snapshot is
