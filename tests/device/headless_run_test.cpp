@@ -254,6 +254,60 @@ TEST_F(HeadlessRunTest, ScreenDuringACallsWaitShowsTheLastSnapshot) {
       << "the snapshot came before the call was answered";
 }
 
+TEST_F(HeadlessRunTest, AShotIsAPictureOfTheScreen) {
+  int exitStatus = -1;
+  std::string picture = data.at("screen.png");
+  auto events = run("tray\nshot " + picture + "\nshot " + data.at("no/such/folder.png") + "\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(startingWith(events, "shot"),
+            (std::vector<std::string>{"shot " + picture, "shot " + data.at("no/such/folder.png") + ": cannot write the file"}));
+  std::ifstream written(picture, std::ios::binary);
+  char signature[8] = {};
+  written.read(signature, sizeof signature);
+  EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// The process's answer to a command line alone: its exit status and what it wrote.
+int runWith(std::vector<std::string> arguments, const std::vector<std::string>& environment, std::string& output) {
+  int pipeEnds[2];
+  EXPECT_EQ(pipe(pipeEnds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  std::string binary = TERVALO_BINARY;
+  std::vector<char*> argv{binary.data()};
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> variables = environment;
+  std::vector<char*> envp;
+  for (std::string& variable : variables) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  char chunk[4096];
+  for (ssize_t count; (count = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) output.append(chunk, std::size_t(count));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HeadlessRunTest, HelpAndTheWindowWithoutADisplay) {
+  std::string help;
+  EXPECT_EQ(runWith({"--help"}, {}, help), 0);
+  EXPECT_TRUE(help.starts_with("usage: tervalo [--headless]")) << help;
+
+  // No DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: the window can't open.
+  std::string error;
+  EXPECT_EQ(runWith({"--data-dir", data.path()}, {"TERVALO_RUNTIME_DIR=" + data.at("runtime")}, error), 2);
+  EXPECT_EQ(error, "tervalo: no display to open the window on; run with --headless\n");
+  EXPECT_FALSE(data.exists("Documents and Settings/02Rejectdelay.txt")) << "nothing ran";
+}
+
 TEST_F(HeadlessRunTest, UnknownScriptLinesAreReportedAndSkipped) {
   int exitStatus = -1;
   auto events = run("dance\nwait x\nexit\n", exitStatus);
