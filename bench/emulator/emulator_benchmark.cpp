@@ -109,7 +109,8 @@ void BM_ClickToTheNewSnapshotDrawn(benchmark::State& state) {
   QApplication& app = application();
   HostedProgram program;
   HostedProgram::tap(trayIcon(*HostedProgram::settled(), ID_TRAY_ICON));
-  PhoneScreenView view;
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
   view.resize(480, 640);
   view.show();
   auto options = optionsButton(*HostedProgram::settled(), IDM_OPTIONS);

@@ -37,14 +37,11 @@ PhoneControls controlsOf(SimulatedPhone& phone) {
 }
 
 // A picture for `shot`: the emulator as it stands on the desktop, the phone and its panel.
-std::string shotOnWindowThread(EmulatorWindow& window, const std::string& file) {
+std::string shotOnWindowThread(WindowThreadQueue& queue, EmulatorWindow& window, const std::string& file) {
   std::string error;
-  QMetaObject::invokeMethod(
-      &window,
-      [&] {
-        if (!window.grab().save(QString::fromStdString(file), "PNG")) error = "cannot write the file";
-      },
-      Qt::BlockingQueuedConnection);
+  queue.run([&] {
+    if (!window.grab().save(QString::fromStdString(file), "PNG")) error = "cannot write the file";
+  });
   return error;
 }
 
@@ -58,25 +55,23 @@ int runEmulator(int script, const std::string& dataFolder, Transcript& transcrip
   prepareDrawing();
   DWORD start = timeGetTime();
 
+  WindowThreadQueue queue;
   EmulatorWindow* window = nullptr;
   SimulatedPhone phone([&](DWORD time, const std::string& event) {
     transcript.write(time, event);
-    QMetaObject::invokeMethod(
-        &application, [&window, elapsed = time - start, event] { window->panel().addEvent(elapsed, event); },
-        Qt::QueuedConnection);
+    queue.post([&window, elapsed = time - start, event] { window->panel().addEvent(elapsed, event); });
   });
-  EmulatorWindow shown(controlsOf(phone), QString::fromStdString(dataFolder), programIcon());
+  EmulatorWindow shown(queue, controlsOf(phone), QString::fromStdString(dataFolder), programIcon());
   window = &shown;
 
   std::unique_ptr<ScriptRunner> runner;
   if (script >= 0)
     runner = std::make_unique<ScriptRunner>(
         script, phone, transcript, ScriptRunner::AtEnd::KeepRunning,
-        [&shown](const ScreenSnapshot*, const std::string& file) { return shotOnWindowThread(shown, file); });
+        [&](const ScreenSnapshot*, const std::string& file) { return shotOnWindowThread(queue, shown, file); });
   std::atomic<bool> scriptDone{runner == nullptr};
   // The script plays on after the program's end: the phone works on without it.
-  ProgramHost host(
-      [&](int) { QMetaObject::invokeMethod(&shown, [&shown] { shown.programEnded(); }, Qt::QueuedConnection); });
+  ProgramHost host([&](int) { queue.post([&shown] { shown.programEnded(); }); });
   std::thread player;
   if (runner)
     player = std::thread([&] {
@@ -84,13 +79,12 @@ int runEmulator(int script, const std::string& dataFolder, Transcript& transcrip
       scriptDone = true;
     });
 
-  setCloseListener(
-      [&shown] { QMetaObject::invokeMethod(&shown, [&shown] { shown.closeWithProgram(); }, Qt::QueuedConnection); });
+  setCloseListener([&] { queue.post([&shown] { shown.closeWithProgram(); }); });
   shown.show();
   application.exec();
   setCloseListener({});
 
-  // A script drawing a shot waits on this thread; it is served until the script stops.
+  // A script taking a shot waits for this thread; it is served until the script stops.
   if (runner) runner->stop();
   while (!scriptDone) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   if (player.joinable()) player.join();

@@ -32,10 +32,11 @@ void press(const DeviceKey& key) {
 
 }  // namespace
 
-EmulatorWindow::EmulatorWindow(PhoneControls phone, const QString& dataFolder, const QIcon& icon) {
+EmulatorWindow::EmulatorWindow(WindowThreadQueue& queue, PhoneControls phone, const QString& dataFolder,
+                               const QIcon& icon) {
   setWindowTitle(QStringLiteral("Tervalo"));
   setWindowIcon(icon);
-  screen_ = new PhoneScreenView(this);
+  screen_ = new PhoneScreenView(queue, this);
   panel_ = new PhonePanel(std::move(phone), dataFolder, this);
   panel_->setMinimumWidth(320);
 

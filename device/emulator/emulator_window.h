@@ -14,7 +14,7 @@
 
 class EmulatorWindow : public QWidget {
 public:
-  EmulatorWindow(PhoneControls phone, const QString& dataFolder, const QIcon& icon);
+  EmulatorWindow(WindowThreadQueue& queue, PhoneControls phone, const QString& dataFolder, const QIcon& icon);
 
   // On the window's thread, once the program has returned.
   void programEnded();

@@ -12,17 +12,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PhoneScreenView::PhoneScreenView(QWidget* parent) : QWidget(parent) {
+PhoneScreenView::PhoneScreenView(WindowThreadQueue& queue, QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(DEFAULT_SCREEN_WIDTH / 2, DEFAULT_SCREEN_WIDTH / 2);
   // Told on the program's thread; the snapshot is taken and drawn on this one.
-  listener_ = addSnapshotListener(
-      [this] { QMetaObject::invokeMethod(this, [this] { takeSnapshot(); }, Qt::QueuedConnection); });
+  listener_ = addSnapshotListener([this, &queue, alive = alive_] {
+    queue.post([this, alive] {
+      if (*alive) takeSnapshot();
+    });
+  });
   takeSnapshot();
 }
 
-PhoneScreenView::~PhoneScreenView() { removeSnapshotListener(listener_); }
+PhoneScreenView::~PhoneScreenView() {
+  removeSnapshotListener(listener_);
+  *alive_ = false;
+}
 
 void PhoneScreenView::takeSnapshot() {
   if (programEnded_) return;

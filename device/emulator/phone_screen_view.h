@@ -4,15 +4,18 @@
 // turns the mouse and the keyboard into the device's raw input. While the
 // program is busy the last snapshot stays, as on a busy phone.
 
+#include "device/emulator/window_thread_queue.h"
 #include "platform/screen/screen_snapshot.h"
 
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 class PhoneScreenView : public QWidget {
 public:
-  explicit PhoneScreenView(QWidget* parent = nullptr);
+  // `queue` carries the news of a snapshot over to this widget's thread.
+  explicit PhoneScreenView(WindowThreadQueue& queue, QWidget* parent = nullptr);
   ~PhoneScreenView() override;
 
   // On the window's thread: the program has ended; the phone shows its empty desktop.
@@ -35,5 +38,7 @@ private:
 
   std::shared_ptr<const ScreenSnapshot> shown_;
   bool programEnded_ = false;
+  // Work still queued when the view goes finds it gone.
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
   int listener_ = 0;
 };

@@ -78,7 +78,8 @@ using EmulatorInputTest = EmulatorTest;
 TEST_F(EmulatorInputTest, AClickOnTheScaledScreenReachesTheProgramAtThePhonesPoint) {
   startProgram();
   showMainWindow();
-  PhoneScreenView view;
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
   view.resize(240, 320);  // half size
   view.show();
   ASSERT_TRUE(waitFor([&] { return view.shown() && view.shown()->menuBar; }));
@@ -97,9 +98,9 @@ TEST_F(EmulatorInputTest, AClickOnTheScaledScreenReachesTheProgramAtThePhonesPoi
 
 TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {
   PhonePanel* shownPanel = nullptr;
+  WindowThreadQueue queue;
   SimulatedPhone phone([&](DWORD time, const std::string& event) {
-    QMetaObject::invokeMethod(
-        application, [&shownPanel, time, event] { shownPanel->addEvent(time, event); }, Qt::QueuedConnection);
+    queue.post([&shownPanel, time, event] { shownPanel->addEvent(time, event); });
   });
   PhonePanel panel(PhoneControls{[&](const std::u16string& number) { phone.ringIn(number); },
                                  [&] { phone.answerByHand(); }, [&] { phone.giveUp(); }, [&] { phone.endCall(); }},
