@@ -1,6 +1,7 @@
 #include "platform/screen/snapshot_publisher.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/hook_list.h"
 #include "platform/screen/snapshot_contributors.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
@@ -25,8 +26,7 @@ struct Publication {
 
 struct Listeners {
   std::mutex mutex;  // held while they are told, so a removed one is never called after
-  std::vector<std::pair<int, SnapshotListener>> installed;
-  int lastId = 0;
+  HookList<SnapshotListener> installed;
 };
 
 Listeners& listeners() {
@@ -37,7 +37,7 @@ Listeners& listeners() {
 void tellListeners() {
   Listeners& all = listeners();
   std::lock_guard lock(all.mutex);
-  for (auto& [id, listener] : all.installed) listener();
+  for (const SnapshotListener& listener : all.installed.all()) listener();
 }
 
 Publication& publication() {
@@ -99,14 +99,13 @@ void stopPublishingSnapshots() {
 int addSnapshotListener(SnapshotListener listener) {
   Listeners& all = listeners();
   std::lock_guard lock(all.mutex);
-  all.installed.emplace_back(++all.lastId, std::move(listener));
-  return all.lastId;
+  return all.installed.add(std::move(listener));
 }
 
 void removeSnapshotListener(int id) {
   Listeners& all = listeners();
   std::lock_guard lock(all.mutex);
-  std::erase_if(all.installed, [id](const auto& installed) { return installed.first == id; });
+  all.installed.remove(id);
 }
 
 std::shared_ptr<const ScreenSnapshot> currentSnapshot() {
