@@ -129,13 +129,9 @@ RECT dialogRect(const DialogPlacement& placement, DWORD style, const DialogBaseU
 
 namespace {
 
-DialogWorkAreaSource workAreaSource = nullptr;
+ScreenArea centringArea;
 
 }  // namespace
 
-void setDialogWorkAreaSource(DialogWorkAreaSource source) { workAreaSource = source; }
-
-RECT dialogWorkArea() {
-  if (workAreaSource) return workAreaSource();
-  return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
+void setDialogWorkAreaSource(ScreenArea::Source source) { centringArea.setSource(source); }
+RECT dialogWorkArea() { return centringArea.rect(); }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// What the dialog manager keeps about one dialog, internal to platform/dialogs.
+// What the dialog manager keeps about one dialog.
 struct DialogState {
   DialogBaseUnits units;
   HFONT font = nullptr;  // made from the template's font, deleted with the dialog

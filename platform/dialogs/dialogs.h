@@ -20,6 +20,7 @@
 #include "platform/controls/dialog_codes.h"
 #include "platform/window/geometry.h"
 #include "platform/window/messages.h"
+#include "platform/window/metrics.h"
 
 // The command ids of the standard dialog buttons, and the answers of MessageBoxW.
 inline constexpr int IDOK = 1;
@@ -114,9 +115,6 @@ BOOL MapDialogRect(HWND dialog, RECT* rect);
 LONG GetDialogBaseUnits();
 
 // Where DS_CENTER centres a dialog. The whole screen, until the shell sets a
-// source that leaves room for its bars. For the user-interface thread only.
-using DialogWorkAreaSource = RECT (*)();
-
-// Null goes back to the whole screen.
-void setDialogWorkAreaSource(DialogWorkAreaSource source);
+// source that leaves room for its bars (see ScreenArea).
+void setDialogWorkAreaSource(ScreenArea::Source source);
 RECT dialogWorkArea();

@@ -1,5 +1,6 @@
 #pragma once
-// Modules of compiled resources (.res bytes) and the lookup of their entries.
+// Modules of compiled resources (.res bytes), the lookup of their entries and
+// strings, and the program's own embedded module.
 // An HINSTANCE identifies a loaded module; resource handles and the bytes they
 // give stay valid until the module is freed.
 
@@ -69,8 +70,7 @@ inline const LPCWSTR RT_GROUP_ICON = MAKEINTRESOURCEW(14);
 HINSTANCE loadEmbeddedResources();
 
 // Strings of a module's string tables (blocks of 16 strings: string id sits in
-// block id / 16 + 1 at position id % 16).
-// Copies at most bufferChars - 1 units of string `id` and a terminator into
+// block id / 16 + 1 at position id % 16). Copies at most bufferChars - 1 units of string `id` and a terminator into
 // `buffer`; returns the units copied, 0 for a missing string. With bufferChars 0,
 // stores a read-only pointer to the string (not terminated) through `buffer`,
 // taken as an LPCWSTR*, and returns the string's full length.

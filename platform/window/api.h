@@ -2,7 +2,6 @@
 // The window system as the program sees it: include this one header.
 
 #include "platform/window/capture.h"
-#include "platform/window/createstruct.h"
 #include "platform/window/messages.h"
 #include "platform/window/metrics.h"
 #include "platform/window/painting.h"

@@ -2,7 +2,7 @@
 // The registered window classes, found by name (without case) or by atom.
 
 #include "platform/base/types.h"
-#include "platform/window/wndclass.h"
+#include "platform/window/window_management.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // The posted messages, the raw input and the quit request of the program's
 // thread. Posting is safe from any thread and wakes a waiting GetMessageW.
 
+#include "platform/base/types.h"
 #include "platform/window/input.h"
-#include "platform/window/message_filter.h"
 #include "platform/window/messages.h"
 
 #include <condition_variable>
@@ -11,6 +11,21 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+
+// Which messages GetMessageW and PeekMessageW were asked for.
+struct MessageFilter {
+  HWND window = nullptr;  // null: any; (HWND)-1: thread messages only
+  UINT first = 0;
+  UINT last = 0;
+
+  bool matchesWindow(HWND target) const {
+    if (!window) return true;
+    if (window == reinterpret_cast<HWND>(-1)) return target == nullptr;
+    return target == window;
+  }
+  bool matchesMessage(UINT message) const { return (first == 0 && last == 0) || (message >= first && message <= last); }
+  bool matches(HWND target, UINT message) const { return matchesWindow(target) && matchesMessage(message); }
+};
 
 class MessageQueue {
 public:

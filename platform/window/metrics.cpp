@@ -14,15 +14,15 @@ void setScreenSize(int width, int height) {
   windowSystem().screenHeight = height;
 }
 
+RECT ScreenArea::rect() const {
+  return source_ ? source_() : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 namespace {
 
-DefaultWindowArea installedArea = nullptr;
+ScreenArea defaultArea;
 
 }  // namespace
 
-void setDefaultWindowArea(DefaultWindowArea area) { installedArea = area; }
-
-RECT defaultWindowArea() {
-  if (installedArea) return installedArea();
-  return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-}
+void setDefaultWindowArea(ScreenArea::Source area) { defaultArea.setSource(area); }
+RECT defaultWindowArea() { return defaultArea.rect(); }

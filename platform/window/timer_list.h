@@ -2,7 +2,7 @@
 // The timers of the program's thread, on the platform clock.
 
 #include "platform/base/types.h"
-#include "platform/window/message_filter.h"
+#include "platform/window/message_queue.h"
 #include "platform/window/timers.h"
 
 #include <optional>

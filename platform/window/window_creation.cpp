@@ -1,4 +1,3 @@
-#include "platform/window/createstruct.h"
 #include "platform/window/messages.h"
 #include "platform/window/metrics.h"
 #include "platform/window/program_thread.h"

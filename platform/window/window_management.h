@@ -8,7 +8,23 @@
 
 #include "platform/base/types.h"
 #include "platform/window/geometry.h"
-#include "platform/window/wndclass.h"
+#include "platform/window/messages.h"
+
+// The description of a window class handed to RegisterClassW.
+using HCURSOR = HICON;
+
+struct WNDCLASSW {
+  UINT style;
+  WNDPROC lpfnWndProc;
+  int cbClsExtra;
+  int cbWndExtra;
+  HINSTANCE hInstance;
+  HICON hIcon;
+  HCURSOR hCursor;
+  HBRUSH hbrBackground;
+  LPCWSTR lpszMenuName;
+  LPCWSTR lpszClassName;
+};
 
 using ATOM = WORD;
 
@@ -103,3 +119,19 @@ int GetWindowTextW(HWND window, LPWSTR buffer, int size);
 int GetWindowTextLengthW(HWND window);
 BOOL SetDlgItemTextW(HWND parent, int id, LPCWSTR text);
 UINT GetDlgItemTextW(HWND parent, int id, LPWSTR buffer, int size);
+
+// What CreateWindowExW was asked for; WM_CREATE carries a pointer to it in lParam.
+struct CREATESTRUCTW {
+  void* lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCWSTR lpszName;
+  LPCWSTR lpszClass;
+  DWORD dwExStyle;
+};

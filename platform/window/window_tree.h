@@ -4,7 +4,7 @@
 
 #include "platform/base/types.h"
 #include "platform/window/geometry.h"
-#include "platform/window/message_filter.h"
+#include "platform/window/message_queue.h"
 #include "platform/window/window.h"
 
 #include <vector>
