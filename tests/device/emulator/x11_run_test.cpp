@@ -24,7 +24,6 @@
 #include <fstream>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -206,10 +205,15 @@ std::optional<QPoint> phoneOrigin(const Screen& screen) {
 
 // "(X,Y WxH)" of the transcript line of a menu item with `text`, as its centre.
 std::optional<QPoint> itemCentre(const std::string& transcript, const std::string& text) {
-  std::smatch found;
-  std::regex item("item \\d+ \\((\\d+),(\\d+) (\\d+)x(\\d+)\\) \"" + text + "\"");
-  if (!std::regex_search(transcript, found, item)) return std::nullopt;
-  return QPoint(std::stoi(found[1]) + std::stoi(found[3]) / 2, std::stoi(found[2]) + std::stoi(found[4]) / 2);
+  std::istringstream lines(transcript);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t item = line.find("item "), label = line.find(") \"" + text + "\"");
+    if (item == std::string::npos || label == std::string::npos) continue;
+    int x = 0, y = 0, width = 0, height = 0;
+    if (std::sscanf(line.c_str() + line.find('(', item), "(%d,%d %dx%d)", &x, &y, &width, &height) == 4)
+      return QPoint(x + width / 2, y + height / 2);
+  }
+  return std::nullopt;
 }
 
 class X11RunTest : public ::testing::Test {
