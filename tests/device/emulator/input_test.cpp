@@ -45,7 +45,10 @@ std::vector<KeyStroke> strokesOf(int key, Qt::KeyboardModifiers modifiers, const
   return keyStrokesFor(event).value_or(std::vector<KeyStroke>{});
 }
 
-TEST(KeyboardKeysTest, DesktopKeysSendWhatTheScriptsKeyNamesSend) {
+// Key events belong to the application's keyboard: the fixture's application.
+using KeyboardKeysTest = EmulatorTest;
+
+TEST_F(KeyboardKeysTest, DesktopKeysSendWhatTheScriptsKeyNamesSend) {
   struct Case {
     int key;
     Qt::KeyboardModifiers modifiers;
