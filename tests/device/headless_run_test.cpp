@@ -30,6 +30,14 @@ std::vector<std::string> environmentWith(const std::string& runtimeFolder) {
   return variables;
 }
 
+// The texts as posix_spawn takes them, ending in a null.
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 // The tervalo process with its standard input and output on pipes.
 class HeadlessRun {
 public:
@@ -47,10 +55,7 @@ public:
     std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
                             const_cast<char*>(dataFolder.c_str()), nullptr};
     std::vector<std::string> variables = environmentWith(runtimeFolder);
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environment.data()), 0);
+    EXPECT_EQ(posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), pointersTo(variables).data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     close(output[1]);
@@ -268,7 +273,7 @@ TEST_F(HeadlessRunTest, AShotIsAPictureOfTheScreen) {
 }
 
 // The process's answer to a command line alone: its exit status and what it wrote.
-int runWith(std::vector<std::string> arguments, const std::vector<std::string>& environment, std::string& output) {
+int runWith(std::vector<std::string> arguments, std::vector<std::string> environment, std::string& output) {
   int pipeEnds[2];
   EXPECT_EQ(pipe(pipeEnds), 0);
   posix_spawn_file_actions_t actions;
@@ -276,16 +281,11 @@ int runWith(std::vector<std::string> arguments, const std::vector<std::string>& 
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  std::string binary = TERVALO_BINARY;
-  std::vector<char*> argv{binary.data()};
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> variables = environment;
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  arguments.insert(arguments.begin(), TERVALO_BINARY);
   pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+  EXPECT_EQ(posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, pointersTo(arguments).data(),
+                        pointersTo(environment).data()),
+            0);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   char chunk[4096];
