@@ -16,8 +16,11 @@ struct KeyStroke {
   bool operator==(const KeyStroke&) const = default;
 };
 
-// enter, escape, tab, up, down, left, right, back, space, star, pound,
-// ctrl+a, ctrl+q, soft1, soft2, or a single character; nullopt for any other.
+// enter, escape, tab, shift+tab, up, down, left, right, back, space, star,
+// pound, ctrl+a, ctrl+q, soft1, soft2, talk, end, or a single character;
+// nullopt for any other.
 std::optional<std::vector<KeyStroke>> keyStrokesNamed(std::string_view name);
 // Each character's key down, carrying the character, then its key up.
 std::vector<KeyStroke> keyStrokesTyping(std::u16string_view text);
+// Any thread: the strokes into the program's queue as the device's raw key events.
+void queueKeyStrokes(const std::vector<KeyStroke>& strokes);

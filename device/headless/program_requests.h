@@ -3,6 +3,7 @@
 // request is a message posted to its main window.
 
 #include <chrono>
+#include <functional>
 
 // Waits until the main window exists; false when it did not come within `limit`.
 bool waitForMainWindow(std::chrono::milliseconds limit);
@@ -11,3 +12,8 @@ void requestExit();
 // A close request from outside, as when the phone shuts down; false when no
 // main window of this process was there to take it.
 bool requestClose();
+// Told (on the requesting thread) of each close request before it is posted,
+// so a screen can end with the program; an empty function stops telling.
+void setCloseListener(std::function<void()> listener);
+// The screen turns between portrait and landscape (the shell's doing, not a message to the main window).
+void requestRotation();

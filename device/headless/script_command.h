@@ -10,11 +10,15 @@
 //   exit            the user chooses Exit and confirms it
 //   close           a close request from outside, as on shutdown
 //   tap X Y         the pointer goes down and up at (X, Y) on the screen
-//   key NAME        enter, escape, tab, up, down, left, right, back, space,
-//                   star, pound, ctrl+a, ctrl+q, soft1, soft2, or one character
+//   key NAME        enter, escape, tab, shift+tab, up, down, left, right, back,
+//                   space, star, pound, ctrl+a, ctrl+q, soft1, soft2, talk, end,
+//                   or one character
 //   type TEXT       each character of TEXT (blanks inside it too) typed into
 //                   the focused control: its key down with the character, then up
 //   rotate          the screen turns between portrait and landscape
+//   shot FILE       a picture into FILE (PNG), once settled as for `screen`:
+//                   headless, the phone's screen as the emulator draws it; in
+//                   the emulator, its whole window
 //   screen          prints the screen: once the phone has settled and the program
 //                   has taken everything queued before and gone idle (at most
 //                   2 s; past that the program is busy, and the last snapshot is
@@ -37,10 +41,11 @@
 
 struct ScriptCommand {
   enum class Kind {
-    Ring, Answer, GiveUp, HangUp, Wait, Exit, Close, Tap, Key, Type, Rotate, Screen, Menu, Tray, Yes, No, Pick
+    Ring, Answer, GiveUp, HangUp, Wait, Exit, Close, Tap, Key, Type, Rotate, Screen, Shot, Menu, Tray, Yes, No, Pick
   };
   Kind kind = Kind::Ring;
-  std::string argument{};      // Ring: the caller's number, empty when withheld; Pick: the item's beginning
+  std::string argument{};      // Ring: the caller's number, empty when withheld; Pick: the item's beginning;
+                               // Shot: the file
   std::uint32_t waitMs = 0;    // Wait
   int x = 0;                   // Tap: the screen position
   int y = 0;

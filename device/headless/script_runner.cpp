@@ -1,5 +1,6 @@
 #include "device/headless/script_runner.h"
 
+#include "device/headless/key_strokes.h"
 #include "device/headless/program_requests.h"
 #include "device/headless/screen_targets.h"
 #include "platform/base/clock.h"
@@ -8,12 +9,12 @@
 #include "platform/screen/quoted_text.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/screen/snapshot_rendering.h"
-#include "platform/shell/rotation.h"
 #include "platform/window/input.h"
 #include "resources/resource_ids.h"
 
 #include <chrono>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -28,41 +29,21 @@ void tap(int x, int y) {
   queuePointerUp(x, y);
 }
 
-void press(const std::vector<KeyStroke>& keys) {
-  for (const KeyStroke& key : keys)
-    if (key.down)
-      queueKeyDown(key.virtualKey, key.character);
-    else
-      queueKeyUp(key.virtualKey);
-}
-
-// The shell turns the screen and tells the windows, on the program's thread:
-// through its own queue once it runs, else when the program next idles.
-void rotate() {
-  if (!requestScreenRotation()) requestOnProgramThread(rotateScreen);
-}
-
 std::optional<POINT> programTrayIcon(const ScreenSnapshot& screen) { return trayIcon(screen, ID_TRAY_ICON); }
 std::optional<POINT> yesButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); }
 std::optional<POINT> noButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"No"); }
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(int fd, PhoneBackEnd& phone, Transcript& transcript, ErrorSink errors)
+ScriptRunner::ScriptRunner(int fd, PhoneBackEnd& phone, Transcript& transcript, AtEnd atEnd, ScreenShooter shooter,
+                           ErrorSink errors)
     : reader_(fd),
       phone_(phone),
       simulated_(dynamic_cast<SimulatedPhone*>(&phone)),
       transcript_(transcript),
-      errors_(std::move(errors)) {
-  startPublishingSnapshots();
-  thread_ = std::thread([this] { run(); });
-}
-
-ScriptRunner::~ScriptRunner() {
-  stop();
-  thread_.join();
-  stopPublishingSnapshots();
-}
+      atEnd_(atEnd),
+      shooter_(std::move(shooter)),
+      errors_(std::move(errors)) {}
 
 void ScriptRunner::stop() {
   std::lock_guard lock(mutex_);
@@ -88,8 +69,8 @@ void ScriptRunner::run() {
       perform(*line.command);
     }
   }
-  // The script is over: the run ends as the phone would shut the program down.
-  if (!stopping_) requestClose();
+  // The script is over: a headless run ends as the phone would shut the program down.
+  if (!stopping_ && atEnd_ == AtEnd::Close) requestClose();
 }
 
 // Started means the message loop runs: its first idle comes after start-up.
@@ -126,9 +107,10 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::Close: closeWhenSettled(); break;
     case Kind::Tap: tap(command.x, command.y); break;
     case Kind::Key:
-    case Kind::Type: press(command.keys); break;
-    case Kind::Rotate: rotate(); break;
+    case Kind::Type: queueKeyStrokes(command.keys); break;
+    case Kind::Rotate: requestRotation(); break;
     case Kind::Screen: printScreen(); break;
+    case Kind::Shot: takeShot(command.argument); break;
     case Kind::Menu: pickMenuItem(command.menuId); break;
     case Kind::Tray: tapTarget("tray", programTrayIcon); break;
     case Kind::Yes: tapTarget("yes", yesButton); break;
@@ -179,7 +161,7 @@ void ScriptRunner::pickMenuItem(UINT id) {
     }
   }
   transcript_.write(timeGetTime(), what + ": no such item in the menu");
-  press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
+  queueKeyStrokes({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
 }
 
 // A line in view is tapped; one further down is reached with the arrow keys, as
@@ -190,14 +172,14 @@ void ScriptRunner::pickItem(const std::string& text) {
   auto item = screen ? droppedItem(*screen, crt::fromUtf8(text)) : std::nullopt;
   if (!item) {
     transcript_.write(timeGetTime(), "pick " + escapedUtf8(text) + ": no item starts so");
-    press({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
+    queueKeyStrokes({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
   } else if (item->inView) {
     tap(item->inView->x, item->inView->y);
   } else {
     UINT arrow = item->index > item->selection ? VK_DOWN : VK_UP;
     for (int step = item->selection; step != item->index; step += arrow == VK_DOWN ? 1 : -1)
-      press({{true, arrow, 0}, {false, arrow, 0}});
-    press({{true, VK_RETURN, u'\r'}, {false, VK_RETURN, 0}});
+      queueKeyStrokes({{true, arrow, 0}, {false, arrow, 0}});
+    queueKeyStrokes({{true, VK_RETURN, u'\r'}, {false, VK_RETURN, 0}});
   }
 }
 
@@ -228,6 +210,12 @@ void ScriptRunner::printScreen() {
   if (!idle) transcript_.write(now, "screen: the program is busy; its last snapshot follows");
   std::istringstream lines(renderSnapshot(*snapshot));
   for (std::string line; std::getline(lines, line);) transcript_.write(now, line);
+}
+
+void ScriptRunner::takeShot(const std::string& file) {
+  auto screen = settledScreen();
+  std::string error = shooter_ ? shooter_(screen.get(), file) : "no screen to draw with";
+  transcript_.write(timeGetTime(), error.empty() ? "shot " + file : "shot " + file + ": " + error);
 }
 
 void ScriptRunner::waitFor(std::uint32_t ms) {

@@ -1,20 +1,22 @@
-// The process: sets the platform up, builds the program's record, runs the
-// program on the chosen phone and tears the record down again.
+// The process: sets the platform up and runs the program on the chosen phone,
+// hosted on a thread of its own, with the emulator window or headless.
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
 // 2 for a command line that can't be followed, 3 when script lines were refused.
 
-#include "app/win_main.h"
 #include "device/contacts/contact_source_choice.h"
+#include "device/emulator/emulator_run.h"
+#include "device/emulator/screen_shot.h"
 #include "device/headless/error_output.h"
 #include "device/headless/script_runner.h"
 #include "device/headless/transcript.h"
+#include "device/host/program_host.h"
 #include "device/main/options.h"
+#include "device/main/phone_choice.h"
+#include "device/main/program_version.h"
 #include "device/main/run_reports.h"
 #include "device/main/second_start.h"
-#include "device/main/program_version.h"
 #include "device/main/termination_signals.h"
-#include "device/main/phone_choice.h"
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
@@ -24,13 +26,13 @@
 #include "platform/screen/quoted_text.h"
 #include "platform/shell/tray.h"
 #include "platform/window/api.h"
-#include "app/state/app_state.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -38,20 +40,27 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: tervalo --headless [--data-dir DIR] [--script FILE] [--contacts FILE.vcf|eds|none]\n"
+    "usage: tervalo [--headless] [--data-dir DIR] [--script FILE] [--contacts FILE.vcf|eds|none]\n"
     "               [--phone simulated|modem] [--modem ID]\n"
     "       tervalo --version\n"
     "       tervalo --help\n";
 
 constexpr const char* OPTIONS_HELP =
-    "  --phone simulated    calls come from the script (the default)\n"
-    "  --phone modem        calls come from ModemManager on the system bus\n"
+    "  Opens the emulator window: the phone's screen and keys, and a panel to ring calls in.\n"
+    "  --headless           runs without a screen, printing a transcript; the script comes from\n"
+    "                       FILE or standard input\n"
+    "  --data-dir DIR       the folder of the lists\n"
+    "  --script FILE        a script to play (in the window: on screen, at its own pace)\n"
+    "  --phone simulated    calls come from the script or the window's panel (the default)\n"
+    "  --phone modem        calls come from ModemManager on the system bus (headless)\n"
     "  --modem ID           the modem's index or object path (default: the first with voice calls)\n"
     "  --contacts FILE.vcf  the contacts of a vCard file\n"
     "  --contacts eds       the contacts of the session's address books (Evolution Data Server)\n"
     "  --contacts none      no contacts\n"
     "  without --contacts: contacts.vcf in the data folder if it is there, else the session's\n"
-    "  address books if the session offers them, else none\n";
+    "  address books if the session offers them, else none\n"
+    "  --version            the program's version\n"
+    "  --help               this text\n";
 constexpr int DATA_FOLDER_UNUSABLE = 1;
 constexpr int LINES_REFUSED = 3;
 
@@ -92,25 +101,41 @@ std::string describeTrayChange(const TrayChange& change) {
   return std::string("tray ") + operations[change.operation % 3] + " icon " + std::to_string(change.iconResourceId);
 }
 
+// Qt's own choice of platform counts too (offscreen, say).
+bool displayAvailable() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  return false;
+}
+
 struct RunResult {
   int exitCode = 0;
   bool refusedLines = false;
 };
 
-// The record lives exactly as long as the program runs: its teardown saves the lists.
-RunResult runProgram(HINSTANCE resources, int script, PhoneBackEnd& phone, Transcript& transcript) {
-  RunReports reports(transcript);
-  AppState state;
-  app = &state;
-  TerminationSignals closeOnSignal;
-  setTrayListener([&transcript](const TrayChange& change) {
-    transcript.write(timeGetTime(), describeTrayChange(change));
-  });
-  ScriptRunner runner(script, phone, transcript);
-  int exitCode = WinMain(resources, nullptr, nullptr, SW_SHOW);
-  runner.stop();
-  setTrayListener({});
+// The program on its own thread, the script on this one; the program's end
+// stops the script.
+RunResult runHeadless(const Options& options, int script, Transcript& transcript) {
+  auto phone = choosePhone(options, [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  ScreenShots shots;
+  ScriptRunner runner(script, *phone, transcript, ScriptRunner::AtEnd::Close,
+                      [&shots](const ScreenSnapshot* latest, const std::string& file) {
+                        return latest ? shots.save(*latest, file) : "nothing shown yet";
+                      });
+  int exitCode = 0;
+  {
+    TerminationSignals closeOnSignal;
+    ProgramHost host([&runner](int) { runner.stop(); });
+    runner.run();
+    exitCode = host.wait();
+  }
+  phone->stop();
   return {exitCode, runner.refusedLines()};
+}
+
+RunResult runInWindow(int script, Transcript& transcript) {
+  TerminationSignals closeOnSignal;
+  return {runEmulator(script, crt::dataFolder(), transcript), false};
 }
 
 }  // namespace
@@ -127,11 +152,21 @@ int main(int argc, char** argv) {
     std::cout << programVersion(loadEmbeddedResources()) << '\n';
     return 0;
   }
-  if (!options->headless) return fail("the screen is not available yet; run with --headless");
+  if (!options->headless && options->phone == PhoneKind::Modem)
+    return fail("the window shows the simulated phone; run --phone modem with --headless");
+  if (!options->headless && !displayAvailable()) {
+    std::cerr << "tervalo: no display to open the window on; run with --headless\n";
+    return 2;
+  }
 
-  int script = options->scriptPath.empty() ? STDIN_FILENO : open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (script < 0) return fail("cannot open " + escapedUtf8(options->scriptPath) + ": " + std::strerror(errno));
-  if (namesContactsFile(options->contactsPath) && !(error = whyUnreadable(options->contactsPath)).empty()) return fail(error);
+  // Headless, the script comes from standard input when no file is named; the window needs none.
+  int script = !options->scriptPath.empty() ? open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC)
+               : options->headless          ? STDIN_FILENO
+                                            : -1;
+  if (script < 0 && !options->scriptPath.empty())
+    return fail("cannot open " + escapedUtf8(options->scriptPath) + ": " + std::strerror(errno));
+  if (namesContactsFile(options->contactsPath) && !(error = whyUnreadable(options->contactsPath)).empty())
+    return fail(error);
 
   TerminationSignals::blockInAllThreads();
   if (!options->dataDir.empty()) crt::setDataFolder(options->dataDir);
@@ -140,20 +175,21 @@ int main(int argc, char** argv) {
   if (lock.state() == crt::DataFolderLock::State::failed) return failToStart(lock.whyNot());
 
   Transcript transcript(std::cout, timeGetTime());
-  HINSTANCE resources = loadEmbeddedResources();
   // A process without the lock is a second instance, found window or not.
   bool heldElsewhere = lock.state() == crt::DataFolderLock::State::heldElsewhere;
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
-  if (handOverToRunningInstance(resources, search, transcript) || heldElsewhere) {
+  if (handOverToRunningInstance(loadEmbeddedResources(), search, transcript) || heldElsewhere) {
     transcript.write(timeGetTime(), "end 0");
     return 0;
   }
 
   setUpPlatform(*options);
-  auto phone = choosePhone(*options, [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
-  RunResult result = runProgram(resources, script, *phone, transcript);
-  app = nullptr;
-  phone->stop();
+  RunReports reports(transcript);
+  setTrayListener([&transcript](const TrayChange& change) {
+    transcript.write(timeGetTime(), describeTrayChange(change));
+  });
+  RunResult result = options->headless ? runHeadless(*options, script, transcript) : runInWindow(script, transcript);
+  setTrayListener({});
   transcript.write(timeGetTime(), "end " + std::to_string(result.exitCode));
   return result.refusedLines ? LINES_REFUSED : result.exitCode;
 }

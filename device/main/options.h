@@ -8,7 +8,7 @@ enum class PhoneKind { Simulated, Modem };
 
 struct Options {
   bool help = false;
-  bool headless = false;
+  bool headless = false;  // else the emulator window
   bool version = false;  // print the version and end
   PhoneKind phone = PhoneKind::Simulated;
   std::string modemId;     // index or object path; empty: the first modem with voice calls

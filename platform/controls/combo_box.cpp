@@ -197,6 +197,8 @@ void describe(const ComboState& state, WindowSnapshot& snapshot) {
   snapshot.items = std::move(list.items);
   snapshot.selection = list.selection;
   snapshot.topIndex = list.topIndex;
+  snapshot.itemHeight = list.itemHeight;
+  snapshot.verticalBar = list.verticalBar;
   snapshot.dropped = state.dropped;
   describeLook(state.look, snapshot);
 }

@@ -6,6 +6,9 @@
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/api.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 std::optional<LRESULT> handleFontMessage(HWND control, ControlLook& look, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFONT:
@@ -34,6 +37,11 @@ void paintAskingColours(HWND control, ControlLook& look, UINT colourMessage) {
 }
 
 void describeLook(const ControlLook& look, WindowSnapshot& snapshot) {
+  if (isFont(look.font)) {
+    const LOGFONTW& font = look.font->description;
+    std::u16string face(font.lfFaceName, std::find(font.lfFaceName, font.lfFaceName + LF_FACESIZE, u'\0'));
+    snapshot.font = FontSnapshot{static_cast<int>(std::abs(font.lfHeight)), static_cast<int>(font.lfWeight), face};
+  }
   snapshot.textColor = look.textColor;
   snapshot.backgroundColor = look.backgroundColor;
 }

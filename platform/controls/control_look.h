@@ -22,4 +22,5 @@ std::optional<LRESULT> handleFontMessage(HWND control, ControlLook& look, UINT m
 // returned brush's colour becomes the background (without a brush, the DC's
 // background colour) and the DC's text colour the text colour.
 void paintAskingColours(HWND control, ControlLook& look, UINT colourMessage);
+// The font (when it is a live one) and the colours.
 void describeLook(const ControlLook& look, WindowSnapshot& snapshot);

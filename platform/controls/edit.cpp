@@ -141,11 +141,27 @@ LRESULT dialogCode(HWND window, LPARAM lParam) {
   return code;
 }
 
-void describe(const EditState& state, WindowSnapshot& snapshot) {
+TextAlignment alignmentOf(HWND window) {
+  DWORD style = styleOf(window);
+  if (style & ES_CENTER) return TextAlignment::Center;
+  if (style & ES_RIGHT) return TextAlignment::Right;
+  return TextAlignment::Left;
+}
+
+void describe(HWND window, const EditState& state, WindowSnapshot& snapshot) {
+  HFONT font = state.look.font;
   snapshot.caret = static_cast<int>(state.edit.caret);
   snapshot.selectionStart = static_cast<int>(state.edit.selectionStart());
   snapshot.selectionEnd = static_cast<int>(state.edit.selectionEnd());
   snapshot.topIndex = state.view.topLine;
+  snapshot.leftColumn = state.view.leftColumn;
+  snapshot.alignment = alignmentOf(window);
+  DWORD style = styleOf(window);
+  if (style & WS_VSCROLL)
+    snapshot.verticalBar = ScrollBarSnapshot{state.view.topLine, linesInView(window, font), lineCount(state.edit.text)};
+  if (style & WS_HSCROLL)
+    snapshot.horizontalBar =
+        ScrollBarSnapshot{state.view.leftColumn, columnsInView(window, font), longestLineLength(state.edit.text)};
   describeLook(state.look, snapshot);
 }
 
@@ -205,7 +221,7 @@ LRESULT handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARA
     }
     case WM_GETDLGCODE: return dialogCode(window, lParam);
     case WM_PAINT: paintAskingColours(window, state.look, colourQuestion(window)); return 0;
-    case WM_DESCRIBE: describe(state, *reinterpret_cast<WindowSnapshot*>(lParam)); return TRUE;
+    case WM_DESCRIBE: describe(window, state, *reinterpret_cast<WindowSnapshot*>(lParam)); return TRUE;
     default: break;
   }
   return DefWindowProcW(window, message, wParam, lParam);

@@ -164,11 +164,13 @@ void pressKey(HWND window, ListBoxState& state, WPARAM key) {
   }
 }
 
-void describe(const ListBoxState& state, WindowSnapshot& snapshot) {
+void describe(HWND window, const ListBoxState& state, WindowSnapshot& snapshot) {
   for (const ListItem& item : state.items) snapshot.items.push_back(item.text);
   snapshot.selection = state.selection;
   snapshot.topIndex = state.topIndex;
   snapshot.itemHeight = lineHeight(state.look.font);
+  if (styleOf(window) & WS_VSCROLL)
+    snapshot.verticalBar = ScrollBarSnapshot{state.topIndex, itemsInView(window, state), count(state)};
   describeLook(state.look, snapshot);
 }
 
@@ -210,7 +212,7 @@ LRESULT handle(HWND window, ListBoxState& state, UINT message, WPARAM wParam, LP
     }
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_PAINT: paintAskingColours(window, state.look, WM_CTLCOLORLISTBOX); return 0;
-    case WM_DESCRIBE: describe(state, *reinterpret_cast<WindowSnapshot*>(lParam)); return TRUE;
+    case WM_DESCRIBE: describe(window, state, *reinterpret_cast<WindowSnapshot*>(lParam)); return TRUE;
     default: break;
   }
   return DefWindowProcW(window, message, wParam, lParam);

@@ -21,12 +21,21 @@ ControlStateTable<StaticState>& statics() {
   return table;
 }
 
-bool isPicture(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP; }
+DWORD typeOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)) & SS_TYPEMASK; }
+bool isPicture(HWND window) { return typeOf(window) == SS_BITMAP; }
+
+TextAlignment alignmentOf(HWND window) {
+  switch (typeOf(window)) {
+    case SS_CENTER: return TextAlignment::Center;
+    case SS_RIGHT: return TextAlignment::Right;
+    default: return TextAlignment::Left;
+  }
+}
 
 void showBitmap(HWND window, StaticState& state, HBITMAP bitmap) {
   state.bitmap = bitmap;
   if (bitmap) {
-    SetWindowPos(window, HWND_TOP, 0, 0, bitmap->image.width, bitmap->image.height,
+    SetWindowPos(window, HWND_TOP, 0, 0, bitmap->image->width, bitmap->image->height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   InvalidateRect(window, nullptr, TRUE);
@@ -64,6 +73,8 @@ LRESULT handle(HWND window, StaticState& state, UINT message, WPARAM wParam, LPA
     case WM_DESCRIBE: {
       auto& snapshot = *reinterpret_cast<WindowSnapshot*>(lParam);
       snapshot.bitmapId = state.bitmapId;
+      if (state.bitmap) snapshot.image = state.bitmap->image;
+      snapshot.alignment = alignmentOf(window);
       describeLook(state.look, snapshot);
       return TRUE;
     }

@@ -57,4 +57,6 @@ int lineHeight(HFONT font) {
   return height > 0 ? height : DEFAULT_FONT_HEIGHT;
 }
 
-int characterWidth(HFONT font) { return (lineHeight(font) + 1) / 2; }
+int characterWidth(HFONT font) { return characterWidthForHeight(lineHeight(font)); }
+
+int characterWidthForHeight(int lineHeight) { return (lineHeight + 1) / 2; }

@@ -30,3 +30,5 @@ inline constexpr int SCROLL_BAR_SIZE = 16;
 
 int lineHeight(HFONT font);
 int characterWidth(HFONT font);
+// The cell width for a line height, for a screen that knows only the height.
+int characterWidthForHeight(int lineHeight);

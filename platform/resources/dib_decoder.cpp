@@ -141,5 +141,6 @@ std::optional<Image> decodeIconImage(std::span<const BYTE> dib) {
 
 HBITMAP LoadBitmapW(HINSTANCE module, LPCWSTR name) {
   if (module == nullptr) return nullptr;
-  return sharedResourceObject(module->bitmaps, FindResourceW(module, name, RT_BITMAP), decodeBitmap);
+  return sharedResourceObject(module->bitmaps, FindResourceW(module, name, RT_BITMAP),
+                              [](std::span<const BYTE> bytes) { return shared(decodeBitmap(bytes)); });
 }

@@ -44,10 +44,11 @@ std::optional<WORD> chooseGroupIcon(std::span<const BYTE> group) {
 HICON LoadIconW(HINSTANCE module, LPCWSTR name) {
   if (module == nullptr) return nullptr;
   return sharedResourceObject(module->icons, FindResourceW(module, name, RT_GROUP_ICON),
-                              [module](std::span<const BYTE> group) -> std::optional<Image> {
+                              [module](std::span<const BYTE> group) -> std::optional<std::shared_ptr<const Image>> {
                                 const std::optional<WORD> iconId = chooseGroupIcon(group);
                                 if (!iconId) return std::nullopt;
-                                return decodeIconImage(findResourceBytes(module, MAKEINTRESOURCEW(*iconId), RT_ICON));
+                                return shared(
+                                    decodeIconImage(findResourceBytes(module, MAKEINTRESOURCEW(*iconId), RT_ICON)));
                               });
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/base/types.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 // One pixel of a decoded image; alpha 0 is transparent, 255 opaque.
@@ -23,12 +25,21 @@ struct Image {
   const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// What an HBITMAP points at: the decoded bitmap image.
+// A decoded image made immutable to be shared (by a handle and the snapshots
+// showing it); nullopt stays nullopt.
+inline std::optional<std::shared_ptr<const Image>> shared(std::optional<Image> decoded) {
+  if (!decoded) return std::nullopt;
+  return std::make_shared<const Image>(std::move(*decoded));
+}
+
+// What an HBITMAP points at: the decoded bitmap image, immutable and shared
+// with the snapshots that show it.
 struct HBITMAPObject {
-  Image image;
+  std::shared_ptr<const Image> image;
 };
 
-// What an HICON points at: the decoded icon image.
+// What an HICON points at: the decoded icon image, immutable and shared with
+// the snapshots that show it.
 struct HICONObject {
-  Image image;
+  std::shared_ptr<const Image> image;
 };

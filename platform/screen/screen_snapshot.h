@@ -7,14 +7,14 @@
 #include "platform/screen/window_snapshot.h"
 #include "platform/window/geometry.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct TrayIconSnapshot {
   UINT id = 0;
-  HWND owner = nullptr;
-  HICON icon = nullptr;
+  std::shared_ptr<const Image> image;  // the icon's pixels; null for an icon without one
   RECT rect{};  // where it stands in the top bar
 
   friend bool operator==(const TrayIconSnapshot&, const TrayIconSnapshot&) = default;

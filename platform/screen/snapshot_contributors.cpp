@@ -1,35 +1,20 @@
 #include "platform/screen/snapshot_contributors.h"
 
-#include <utility>
-#include <vector>
+#include "platform/base/hook_list.h"
 
 namespace {
 
-struct Registered {
-  int id;
-  SnapshotContributor contributor;
-};
-
-std::vector<Registered>& contributors() {
-  static std::vector<Registered> all;
+HookList<SnapshotContributor>& contributors() {
+  static HookList<SnapshotContributor> all;
   return all;
 }
 
-int nextId = 1;
-
 }  // namespace
 
-int addSnapshotContributor(SnapshotContributor contributor) {
-  contributors().push_back({nextId, std::move(contributor)});
-  return nextId++;
-}
+int addSnapshotContributor(SnapshotContributor contributor) { return contributors().add(std::move(contributor)); }
 
-void removeSnapshotContributor(int id) {
-  std::erase_if(contributors(), [id](const Registered& r) { return r.id == id; });
-}
+void removeSnapshotContributor(int id) { contributors().remove(id); }
 
 void runSnapshotContributors(ScreenSnapshot& snapshot) {
-  // A copy: a contributor may remove itself.
-  std::vector<Registered> running = contributors();
-  for (const Registered& r : running) r.contributor(snapshot);
+  for (const SnapshotContributor& contributor : contributors().all()) contributor(snapshot);
 }

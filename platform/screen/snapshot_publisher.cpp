@@ -1,6 +1,7 @@
 #include "platform/screen/snapshot_publisher.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/hook_list.h"
 #include "platform/screen/snapshot_contributors.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
@@ -9,6 +10,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,7 +21,24 @@ struct Publication {
   std::shared_ptr<const ScreenSnapshot> current;
   // The queue generation the program's thread last went idle at.
   std::optional<unsigned> idleAt;
+  int idleHook = 0;
 };
+
+struct Listeners {
+  std::mutex mutex;  // held while they are told, so a removed one is never called after
+  HookList<SnapshotListener> installed;
+};
+
+Listeners& listeners() {
+  static Listeners all;
+  return all;
+}
+
+void tellListeners() {
+  Listeners& all = listeners();
+  std::lock_guard lock(all.mutex);
+  for (const SnapshotListener& listener : all.installed.all()) listener();
+}
 
 Publication& publication() {
   static Publication state;
@@ -34,16 +54,19 @@ void publishOnIdle(unsigned queueGeneration) {
   }
   ScreenSnapshot built = buildSnapshot();
   Publication& state = publication();
+  bool published = false;
   {
     std::lock_guard lock(state.mutex);
     built.sequence = state.current ? state.current->sequence : 0;
     if (!state.current || built != *state.current) {
       ++built.sequence;
       state.current = std::make_shared<const ScreenSnapshot>(std::move(built));
+      published = true;
     }
     state.idleAt = queueGeneration;
   }
   state.changed.notify_all();
+  if (published) tellListeners();
 }
 
 // Waits on the platform clock until `done` holds or `limitMs` has passed;
@@ -61,15 +84,28 @@ bool waitUntil(std::unique_lock<std::mutex>& lock, DWORD limitMs, Done done) {
 
 }  // namespace
 
-void startPublishingSnapshots() { setIdleHook(publishOnIdle); }
+void startPublishingSnapshots() { publication().idleHook = addIdleHook(publishOnIdle); }
 
 void stopPublishingSnapshots() {
-  setIdleHook({});
+  removeIdleHook(publication().idleHook);
   dropScreenRequests();
   Publication& state = publication();
   std::lock_guard lock(state.mutex);
+  state.idleHook = 0;
   state.current.reset();
   state.idleAt.reset();
+}
+
+int addSnapshotListener(SnapshotListener listener) {
+  Listeners& all = listeners();
+  std::lock_guard lock(all.mutex);
+  return all.installed.add(std::move(listener));
+}
+
+void removeSnapshotListener(int id) {
+  Listeners& all = listeners();
+  std::lock_guard lock(all.mutex);
+  all.installed.remove(id);
 }
 
 std::shared_ptr<const ScreenSnapshot> currentSnapshot() {

@@ -18,6 +18,15 @@ void startPublishingSnapshots();
 // Program's thread: removes the hook and forgets what was published.
 void stopPublishingSnapshots();
 
+// Told on the program's thread right after each new snapshot is published:
+// a screen wakes itself from there (a queued call, a posted event) and draws
+// currentSnapshot() on its own thread, so it never polls. Keep it short; it
+// must not add or remove listeners. Any thread; returns an id for removal,
+// after which the listener is not called again.
+using SnapshotListener = std::function<void()>;
+int addSnapshotListener(SnapshotListener listener);
+void removeSnapshotListener(int id);
+
 // Any thread, without waiting for the program: the latest snapshot, nullptr before the first.
 std::shared_ptr<const ScreenSnapshot> currentSnapshot();
 // Waits up to `limitMs` of the platform clock for a snapshot numbered above

@@ -94,7 +94,7 @@ std::string renderSnapshot(const ScreenSnapshot& snapshot) {
                     quoted(snapshot.title) + "\n";
   for (const TrayIconSnapshot& icon : snapshot.tray) {
     out += "tray " + std::to_string(icon.id) + " " + box(icon.rect);
-    out += icon.icon ? "\n" : " no icon\n";
+    out += icon.image ? "\n" : " no icon\n";
   }
   for (const WindowSnapshot& window : snapshot.windows) renderWindow(window, 0, out);
   if (snapshot.menuBar) renderMenu("menubar", *snapshot.menuBar, out);

@@ -1,5 +1,6 @@
 #include "platform/shell/shell_windows.h"
 
+#include "platform/resources/image.h"
 #include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/menu_layout.h"
@@ -54,7 +55,7 @@ void describeShell(ScreenSnapshot& snapshot) {
   snapshot.tray.clear();
   for (std::size_t index = 0; index < trayIcons().size(); ++index) {
     const TrayIcon& icon = trayIcons()[index];
-    snapshot.tray.push_back(TrayIconSnapshot{icon.id, icon.window, icon.icon, trayIconRect(index)});
+    snapshot.tray.push_back(TrayIconSnapshot{icon.id, icon.icon ? icon.icon->image : nullptr, trayIconRect(index)});
   }
   snapshot.menuBar.reset();
   if (HWND bar = visibleMenuBar()) snapshot.menuBar = describeBar(bar);

@@ -1,24 +1,26 @@
 #include "platform/window/message_queue.h"
 
-#include <utility>
+#include "platform/base/hook_list.h"
 
 namespace {
 
-std::function<void(unsigned)>& installedHook() {
-  static std::function<void(unsigned)> hook;
-  return hook;
+HookList<IdleHook>& installedHooks() {
+  static HookList<IdleHook> hooks;
+  return hooks;
 }
 
 bool running = false;
 
 }  // namespace
 
-void setIdleHook(std::function<void(unsigned)> hook) { installedHook() = std::move(hook); }
+int addIdleHook(IdleHook hook) { return installedHooks().add(std::move(hook)); }
 
-void runIdleHook(unsigned queueGeneration) {
+void removeIdleHook(int id) { installedHooks().remove(id); }
+
+void runIdleHooks(unsigned queueGeneration) {
   // A hook that sends messages may reach a loop again; it must not call itself.
-  if (running || !installedHook()) return;
+  if (running) return;
   running = true;
-  installedHook()(queueGeneration);
+  for (const IdleHook& hook : installedHooks().all()) hook(queueGeneration);
   running = false;
 }

@@ -2,6 +2,7 @@
 #include "platform/window/input.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
+#include "platform/window/program_thread.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
 #include "platform/window/window_tree.h"
@@ -57,6 +58,7 @@ bool filtersOnAMissingWindow(HWND window) {
 }  // namespace
 
 BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
+  ASSERT_PROGRAM_THREAD("GetMessageW");
   MessageQueue& queue = windowSystem().queue;
   MessageFilter filter{window, first, last};
   if (!message || filtersOnAMissingWindow(window)) return -1;
@@ -66,17 +68,18 @@ BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
       *message = *taken;
       return taken->message == WM_QUIT ? FALSE : TRUE;
     }
-    runIdleHook(seen);
+    runIdleHooks(seen);
     queue.waitForChange(seen, windowSystem().timers.untilNext(filter, timeGetTime()));
   }
 }
 
 BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options) {
+  ASSERT_PROGRAM_THREAD("PeekMessageW");
   if (!message || filtersOnAMissingWindow(window)) return FALSE;
   unsigned seen = windowSystem().queue.generation();
   auto taken = retrieve(MessageFilter{window, first, last}, options & PM_REMOVE);
   if (!taken) {
-    runIdleHook(seen);
+    runIdleHooks(seen);
     return FALSE;
   }
   *message = *taken;
@@ -95,6 +98,7 @@ BOOL TranslateMessage(const MSG* message) {
 }
 
 LRESULT DispatchMessageW(const MSG* message) {
+  ASSERT_PROGRAM_THREAD("DispatchMessageW");
   if (!message) return 0;
   if (message->message == WM_BRING_FORWARD_REQUEST) {
     auto flagged = reinterpret_cast<std::uintptr_t>(message->hwnd) | (message->wParam & 1);

@@ -57,13 +57,18 @@ private:
   unsigned generation_ = 0;
 };
 
-// A hook the message loop calls whenever it runs out of work: the screen
-// publishes its snapshot there, after a batch of input and painting.
+// Hooks the message loop calls whenever it runs out of work: the screen
+// publishes its snapshot there, after a batch of input and painting; a test
+// drives the program from one.
+using IdleHook = std::function<void(unsigned queueGeneration)>;
+
 // Called on the program's thread when GetMessageW finds nothing and is about to
-// wait, or when PeekMessageW finds nothing. `queueGeneration` is the queue's
-// generation read before the loop looked: every message and raw event posted
-// before it had been taken. Not called again while the hook runs. Set it on the
-// program's thread (or before it starts); an empty function removes it.
-void setIdleHook(std::function<void(unsigned queueGeneration)> hook);
+// wait, or when PeekMessageW finds nothing, in the order added. `queueGeneration`
+// is the queue's generation read before the loop looked: every message and raw
+// event posted before it had been taken. No hook is called again while the
+// hooks run. Add and remove them on the program's thread (or before it starts).
+// Returns an id for removal.
+int addIdleHook(IdleHook hook);
+void removeIdleHook(int id);
 // For the message loop.
-void runIdleHook(unsigned queueGeneration);
+void runIdleHooks(unsigned queueGeneration);

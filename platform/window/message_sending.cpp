@@ -1,8 +1,10 @@
 #include "platform/base/clock.h"
 #include "platform/window/messages.h"
+#include "platform/window/program_thread.h"
 #include "platform/window/window_system.h"
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  ASSERT_PROGRAM_THREAD("SendMessageW");
   Window* record = findWindow(window);
   if (!record || !record->procedure) return 0;
   return record->procedure(window, message, wParam, lParam);

@@ -1,5 +1,6 @@
 #include "platform/window/messages.h"
 #include "platform/window/metrics.h"
+#include "platform/window/program_thread.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
@@ -52,6 +53,7 @@ Window& addWindow(WindowClass& windowClass, DWORD exStyle, LPCWSTR title, DWORD 
 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
+  ASSERT_PROGRAM_THREAD("CreateWindowExW");
   WindowClass* windowClass = windowSystem().classes.find(className);
   bool child = style & WS_CHILD;
   if (!windowClass || (parent && !findWindow(parent)) || (child && !parent)) return nullptr;

@@ -1,4 +1,5 @@
 #include "platform/window/messages.h"
+#include "platform/window/program_thread.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
@@ -46,6 +47,7 @@ void destroyOwnedBy(HWND owner) {
 }  // namespace
 
 BOOL DestroyWindow(HWND window) {
+  ASSERT_PROGRAM_THREAD("DestroyWindow");
   Window* record = findWindow(window);
   if (!record || record->destroying) return FALSE;
   destroyOwnedBy(window);

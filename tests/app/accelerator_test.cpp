@@ -26,11 +26,11 @@ void pressWithControl(UINT key) {
 // Runs the program's entry with `steps`, one each time its loops run out of work.
 int runProgram(HINSTANCE instance, std::vector<std::function<void()>> steps) {
   std::size_t next = 0;
-  setIdleHook([&](unsigned) {
+  int hook = addIdleHook([&](unsigned) {
     if (next < steps.size()) steps[next++]();
   });
   int exitCode = WinMain(instance, nullptr, nullptr, 0);
-  setIdleHook({});
+  removeIdleHook(hook);
   EXPECT_EQ(next, steps.size());
   return exitCode;
 }

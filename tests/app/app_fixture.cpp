@@ -41,7 +41,6 @@ void AppFixture::SetUp() {
 void AppFixture::TearDown() {
   tearDownRecord();
   setMessagePoster(nullptr);
-  setIdleHook({});
   resetShell();
   installClock(nullptr);
   resetWindowSystem();
@@ -68,7 +67,7 @@ void AppFixture::runCommand(WORD command, std::vector<DialogStep> steps) {
   std::size_t next = 0;
   UINT_PTR watchdog = 0;
   int idleWithoutDialog = 0;
-  setIdleHook([&](unsigned) {
+  int hook = addIdleHook([&](unsigned) {
     HWND dialog = GetForegroundWindow();
     if (!dialog || dialog == main) {
       if (++idleWithoutDialog == MOST_IDLE_WITHOUT_DIALOG) {
@@ -84,7 +83,7 @@ void AppFixture::runCommand(WORD command, std::vector<DialogStep> steps) {
     watchdog = SetTimer(nullptr, watchdog, WATCHDOG_MS, wakeUp);
   });
   SendMessageW(main, WM_COMMAND, command, 0);
-  setIdleHook({});
+  removeIdleHook(hook);
   if (watchdog) KillTimer(nullptr, watchdog);
   EXPECT_EQ(next, steps.size()) << "steps that never ran: no dialog was in front";
 }

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +27,14 @@
 namespace {
 
 constexpr std::size_t LONGEST_SCRIPT_LINE = 64 * 1024;
+
+// The texts as posix_spawn takes them, ending in a null.
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
@@ -229,6 +238,55 @@ TEST_F(HeadlessRunTest, ScreenDuringACallsWaitShowsTheLastSnapshot) {
       << "the snapshot came before the call was answered";
 }
 
+TEST_F(HeadlessRunTest, AShotIsAPictureOfTheScreen) {
+  int exitStatus = -1;
+  std::string picture = data.at("screen.png");
+  auto events = run("tray\nshot " + picture + "\nshot " + data.at("no/such/folder.png") + "\n", exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(startingWith(events, "shot"),
+            (std::vector<std::string>{"shot " + picture, "shot " + data.at("no/such/folder.png") + ": cannot write the file"}));
+  std::ifstream written(picture, std::ios::binary);
+  char signature[8] = {};
+  written.read(signature, sizeof signature);
+  EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// The process's answer to a command line alone: its exit status and what it wrote.
+int runWith(std::vector<std::string> arguments, std::vector<std::string> environment, std::string& output) {
+  int pipeEnds[2];
+  EXPECT_EQ(pipe(pipeEnds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  arguments.insert(arguments.begin(), TERVALO_BINARY);
+  pid_t pid = -1;
+  EXPECT_EQ(posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, pointersTo(arguments).data(),
+                        pointersTo(environment).data()),
+            0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  char chunk[4096];
+  for (ssize_t count; (count = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) output.append(chunk, std::size_t(count));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HeadlessRunTest, HelpAndTheWindowWithoutADisplay) {
+  std::string help;
+  EXPECT_EQ(runWith({"--help"}, {}, help), 0);
+  EXPECT_TRUE(help.starts_with("usage: tervalo [--headless]")) << help;
+
+  // No DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: the window can't open.
+  std::string error;
+  EXPECT_EQ(runWith({"--data-dir", data.path()}, {"TERVALO_RUNTIME_DIR=" + data.at("runtime")}, error), 2);
+  EXPECT_EQ(error, "tervalo: no display to open the window on; run with --headless\n");
+  EXPECT_FALSE(data.exists("Documents and Settings/02Rejectdelay.txt")) << "nothing ran";
+}
+
 // Refused lines are told on standard error, in order, and the run ends with
 // status 3 after the program's own end; texts from the script are escaped.
 TEST_F(HeadlessRunTest, RefusedScriptLinesGoToStandardErrorAndEndTheRunWithThree) {
@@ -365,7 +423,7 @@ TEST(HeadlessHelp, NamesTheContactChoicesAndEndsWell) {
   for (std::size_t got; (got = fread(chunk, 1, sizeof chunk, help)) > 0;) text.append(chunk, got);
   int status = pclose(help);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_TRUE(text.starts_with("usage: tervalo --headless")) << text;
+  EXPECT_TRUE(text.starts_with("usage: tervalo")) << text;
   for (const char* choice : {"--contacts FILE.vcf", "--contacts eds", "--contacts none", "without --contacts"})
     EXPECT_NE(text.find(choice), std::string::npos) << choice;
 }

@@ -49,6 +49,7 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
       {"type", "type needs text"},
       {"screen now", "screen takes no argument"},
       {"rotate 90", "rotate takes no argument"},
+      {"shot", "shot needs a file name"},
       {"jump", "unknown command: jump"},
   };
   for (const auto& [line, error] : rows) {
@@ -75,6 +76,9 @@ TEST(ScriptCommandTest, KeysBecomeTheirRawEvents) {
       {"key \xC3\xA9", pressed(keyPacket, u'\u00E9')},
       {"key ctrl+q",
        {{true, VK_CONTROL, 0}, {true, 'Q', 0x11}, {false, 'Q', 0}, {false, VK_CONTROL, 0}}},
+      {"key shift+tab", {{true, VK_SHIFT, 0}, {true, VK_TAB, u'\t'}, {false, VK_TAB, 0}, {false, VK_SHIFT, 0}}},
+      {"key talk", pressed(0x72, 0)},
+      {"key end", pressed(0x73, 0)},
   };
   for (const auto& [line, strokes] : rows) {
     SCOPED_TRACE(line);

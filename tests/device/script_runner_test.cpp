@@ -1,7 +1,9 @@
 // A script's taps and typing reaching real controls, and `screen` showing the
-// result, with the runner in this process and a stand-in main window.
+// result, with the runner in this process and a stand-in main window hosted
+// on a program thread of its own.
 
 #include "device/headless/script_runner.h"
+#include "device/host/program_host.h"
 #include "platform/base/clock.h"
 #include "platform/controls/controls.h"
 #include "platform/shell/api.h"
@@ -38,16 +40,27 @@ protected:
     mainClass.lpfnWndProc = mainWindowProc;
     mainClass.lpszClassName = u"TERVALO";
     ASSERT_NE(RegisterClassW(&mainClass), 0);
+  }
+  void TearDown() override {
+    resetShell();
+    resetWindowSystem();
+  }
+
+  // The program: a main window with an edit and a button, and its loop.
+  int runMainWindow() {
+    if (withShell_) SHInitExtraControls();
     HWND main = CreateWindowExW(0, u"TERVALO", u"Tervalo", WS_VISIBLE, 0, 0, 480, 640, nullptr, nullptr, nullptr,
                                 nullptr);
     CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 10, 200, 24, main,
                     reinterpret_cast<HMENU>(numberField), nullptr, nullptr);
     CreateWindowExW(0, u"BUTTON", u"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 50, 100, 30, main,
                     reinterpret_cast<HMENU>(okButton), nullptr, nullptr);
-  }
-  void TearDown() override {
-    resetShell();
-    resetWindowSystem();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
   }
 
   // Plays the script against the window and gives the transcript's lines without their times.
@@ -61,11 +74,8 @@ protected:
     SimulatedPhone phone;
     {
       ScriptRunner runner(pipeEnds[0], phone, transcript);
-      MSG message;
-      while (GetMessageW(&message, nullptr, 0, 0)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-      }
+      ProgramHost host([&runner](int) { runner.stop(); }, [this] { return runMainWindow(); });
+      runner.run();
     }
     phone.stop();
     close(pipeEnds[0]);
@@ -74,6 +84,8 @@ protected:
     for (std::string line; std::getline(text, line);) lines.push_back(line.substr(line.find(' ') + 1));
     return lines;
   }
+
+  bool withShell_ = false;
 };
 
 std::string lineOf(const std::vector<std::string>& lines, std::string_view start, std::size_t from = 0) {
@@ -97,7 +109,7 @@ TEST_F(ScriptRunnerTest, TapsAndTypingReachTheControlsAndTheScreenShowsThem) {
 
 // With the shell running, a turn goes through it: the window is fitted below its top bar.
 TEST_F(ScriptRunnerTest, RotationTurnsTheScreenThroughTheShell) {
-  ASSERT_TRUE(SHInitExtraControls());
+  withShell_ = true;
   auto lines = play("screen\nrotate\nscreen\n");
   ASSERT_EQ(lines.size(), 8u) << ::testing::PrintToString(lines);
   EXPECT_EQ(lines[0], "screen 480x640 title \"Tervalo\"");

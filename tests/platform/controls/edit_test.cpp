@@ -158,6 +158,7 @@ TEST_F(EditTest, TapsPutTheCaretAtTheNearestCharacter) {
   EXPECT_EQ(selection(centred), std::make_pair(DWORD{3}, DWORD{3}));
   EXPECT_EQ(GetFocus(), centred);
   EXPECT_EQ(describe(centred).caret, 3);
+  EXPECT_EQ(describe(centred).alignment, TextAlignment::Center);
 }
 
 TEST_F(EditTest, UserChangesNotifyUpdateThenChange) {
@@ -197,6 +198,8 @@ TEST_F(EditTest, ReadOnlyMultiLineTakesTextScrollsAndIgnoresTyping) {
 
   tap(help, 195, 70);  // the lower half of the vertical bar pages down
   EXPECT_EQ(SendMessageW(help, EM_GETFIRSTVISIBLELINE, 0, 0), 7);
+  EXPECT_EQ(describe(help).verticalBar, (ScrollBarSnapshot{7, 5, 21}));
+  EXPECT_EQ(describe(help).horizontalBar, (ScrollBarSnapshot{0, 23, 6})) << "184 pixels of 8-pixel columns";
   tap(help, 195, 5);
   EXPECT_EQ(SendMessageW(help, EM_GETFIRSTVISIBLELINE, 0, 0), 2);
   EXPECT_EQ(describe(help).caret, 48);

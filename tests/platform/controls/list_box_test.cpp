@@ -146,6 +146,7 @@ TEST_F(ListBoxTest, ScrollsToKeepTheSelectionInView) {
   EXPECT_EQ(snapshot.items[0], u"a");
   EXPECT_EQ(snapshot.selection, 11);
   EXPECT_EQ(snapshot.topIndex, 7);
+  EXPECT_EQ(snapshot.verticalBar, (ScrollBarSnapshot{7, 5, 12}));
 }
 
 TEST_F(ListBoxTest, AsksListBoxColours) {

@@ -43,6 +43,7 @@ TEST_F(StaticTest, PictureFromANumberedTitleTakesTheBitmapAndItsSize) {
   EXPECT_EQ(rect.right, 32);
   EXPECT_EQ(rect.bottom, 33);
   EXPECT_EQ(describe(picture).bitmapId, IDB_SMALL_PICTURE);
+  EXPECT_EQ(describe(picture).image, bitmap->image) << "the bitmap's own pixels, shared";
   EXPECT_EQ(textOf(picture), u"");
 }
 
@@ -56,7 +57,30 @@ TEST_F(StaticTest, SetImageReplacesThePictureAndReturnsTheOldOne) {
   GetClientRect(picture, &rect);
   EXPECT_EQ(rect.right, 60);
   EXPECT_EQ(rect.bottom, 268);
+  EXPECT_EQ(describe(picture).image, strip->image);
   EXPECT_EQ(SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, 0), reinterpret_cast<LRESULT>(strip));
+  EXPECT_EQ(describe(picture).image, nullptr);
+}
+
+TEST_F(StaticTest, TheSnapshotCarriesTheAlignmentAndTheFont) {
+  struct Case {
+    DWORD style;
+    TextAlignment alignment;
+  } cases[] = {{SS_LEFT, TextAlignment::Left}, {SS_CENTER, TextAlignment::Center},
+               {SS_RIGHT, TextAlignment::Right}, {SS_LEFTNOWORDWRAP | SS_NOPREFIX, TextAlignment::Left}};
+  for (const Case& c : cases) EXPECT_EQ(describe(createControl(u"STATIC", c.style, 0, 0, 50, 20)).alignment, c.alignment);
+
+  LOGFONTW description{};
+  description.lfHeight = -16;
+  description.lfWeight = 700;
+  std::copy_n(u"Tahoma", 7, description.lfFaceName);
+  HFONT font = CreateFontIndirectW(&description);
+  HWND text = createControl(u"STATIC", SS_CENTER, 0, 0, 50, 20);
+  EXPECT_EQ(describe(text).font, std::nullopt);
+  SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  EXPECT_EQ(describe(text).font, (FontSnapshot{16, 700, u"Tahoma"}));
+  DeleteObject(font);
+  EXPECT_EQ(describe(text).font, std::nullopt) << "a deleted font is not followed";
 }
 
 TEST_F(StaticTest, PaintAsksTheParentAndRemembersBrushAndTextColour) {

@@ -36,7 +36,7 @@ TEST(IconTest, LoadsTheStandardSizeImageOfTheGroup) {
   EXPECT_EQ(chooseGroupIcon(testResource(IDI_TEST, RT_GROUP_ICON)), WORD{1});
   const HICON icon = LoadIconW(loadEmbeddedResources(), MAKEINTRESOURCEW(IDI_TEST));
   ASSERT_NE(icon, nullptr);
-  expectImage(icon->image, 32, 32, fourBitIconPixel);
+  expectImage(*icon->image, 32, 32, fourBitIconPixel);
   EXPECT_EQ(LoadIconW(loadEmbeddedResources(), MAKEINTRESOURCEW(IDI_TEST)), icon);
 }
 
@@ -49,7 +49,7 @@ TEST(IconTest, ThirtyTwoBitImageKeepsItsOwnAlpha) {
 TEST(IconTest, TwentyFourBitImageTakesTheMask) {
   const HICON icon = LoadIconW(loadEmbeddedResources(), MAKEINTRESOURCEW(IDI_TRUE_COLOUR));
   ASSERT_NE(icon, nullptr);
-  expectImage(icon->image, 16, 16, [](int x, int y) { return trueColourIconPixel(x, y, x == y ? 0 : 255); });
+  expectImage(*icon->image, 16, 16, [](int x, int y) { return trueColourIconPixel(x, y, x == y ? 0 : 255); });
 }
 
 TEST(IconTest, MissingIconIsNull) {
@@ -60,7 +60,7 @@ TEST(IconTest, MissingIconIsNull) {
 TEST(BitmapTest, LoadsABottomUpBitmapWithPaddedRows) {
   const HBITMAP bitmap = LoadBitmapW(loadEmbeddedResources(), MAKEINTRESOURCEW(IDB_TEST));
   ASSERT_NE(bitmap, nullptr);
-  expectImage(bitmap->image, 5, 3, [](int x, int y) {
+  expectImage(*bitmap->image, 5, 3, [](int x, int y) {
     return Rgba{static_cast<BYTE>(x * 50), static_cast<BYTE>(y * 100), 200, 255};
   });
   EXPECT_EQ(LoadBitmapW(loadEmbeddedResources(), MAKEINTRESOURCEW(IDB_TEST)), bitmap);

@@ -1,6 +1,7 @@
 // Snapshots published when the program's thread runs out of work, and read from another thread.
 
 #include "platform/screen/snapshot_publisher.h"
+#include "platform/window/message_queue.h"
 #include "tests/platform/window/window_fixture.h"
 
 #include <atomic>
@@ -144,6 +145,29 @@ TEST_F(SnapshotPublisherTest, AReaderOnAnotherThreadAlwaysSeesAWholeSnapshot) {
   screen.join();
   EXPECT_EQ(torn, 0);
   EXPECT_EQ(currentSnapshot()->windows.at(0).children.size(), std::size_t(steps + 1));
+}
+
+TEST_F(SnapshotPublisherTest, ListenersAreToldOfEachNewSnapshotBesideOtherIdleHooks) {
+  int told = 0;
+  int idles = 0;
+  int listener = addSnapshotListener([&] { ++told; });
+  int hook = addIdleHook([&](unsigned) { ++idles; });
+  HWND window = createWindow(u"First");
+  pumpWithoutWaiting();
+  EXPECT_EQ(told, 1);
+  pumpWithoutWaiting();
+  EXPECT_EQ(told, 1) << "nothing new, nothing told";
+  SetWindowTextW(window, u"Second");
+  pumpWithoutWaiting();
+  EXPECT_EQ(told, 2);
+  EXPECT_GE(idles, 3) << "the other hook runs at every idle moment too";
+
+  removeSnapshotListener(listener);
+  removeIdleHook(hook);
+  SetWindowTextW(window, u"Third");
+  pumpWithoutWaiting();
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(currentSnapshot()->windows.at(0).text, u"Third");
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ ScreenSnapshot sampleScreen() {
   screen.width = 480;
   screen.height = 640;
   screen.title = u"Numbers";
-  screen.tray = {TrayIconSnapshot{1, main.handle, reinterpret_cast<HICON>(0x1234), {440, 0, 472, 26}},
-                 TrayIconSnapshot{2, nullptr, nullptr, {408, 0, 440, 26}}};
+  screen.tray = {TrayIconSnapshot{1, std::make_shared<const Image>(Image{1, 1, {Rgba{}}}), {440, 0, 472, 26}},
+                 TrayIconSnapshot{2, nullptr, {408, 0, 440, 26}}};
   screen.windows = {dialog, main};
   screen.menuBar = MenuSnapshot{{0, 590, 480, 640},
                                 {MenuItemSnapshot{u"Done", 1, false, false, false, false, false, {0, 590, 240, 640}},
@@ -111,11 +111,11 @@ TEST(SnapshotRenderingTest, AFixedScreenReadsExactlySo) {
   EXPECT_EQ(renderSnapshot(sampleScreen()), expected);
 }
 
-TEST(SnapshotRenderingTest, HandlesAndSequenceDoNotShow) {
+TEST(SnapshotRenderingTest, HandlesPixelsAndSequenceDoNotShow) {
   ScreenSnapshot moved = sampleScreen();
   moved.sequence = 99;
   moved.windows[0].handle = reinterpret_cast<HWND>(0x99999);
-  moved.tray[0].icon = reinterpret_cast<HICON>(0x5678);
+  moved.tray[0].image = std::make_shared<const Image>(Image{1, 1, {Rgba{1, 2, 3, 255}}});
   EXPECT_EQ(renderSnapshot(moved), renderSnapshot(sampleScreen()));
 }
 

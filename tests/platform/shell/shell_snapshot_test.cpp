@@ -26,7 +26,7 @@ TEST_F(ShellSnapshotTest, SnapshotsCarryTheTrayTheMenuBarAndTheOpenMenu) {
   EXPECT_EQ(snapshot.title, u"Main");
   ASSERT_EQ(snapshot.tray.size(), 1u);
   EXPECT_EQ(snapshot.tray[0].id, 5000u);
-  EXPECT_EQ(snapshot.tray[0].icon, data.hIcon);
+  EXPECT_EQ(snapshot.tray[0].image, data.hIcon->image) << "the icon's own pixels, shared";
   ASSERT_TRUE(snapshot.menuBar);
   EXPECT_EQ(snapshot.menuBar->rect.top, 640 - MENU_BAR_HEIGHT);
   ASSERT_EQ(snapshot.openMenus.size(), 2u);

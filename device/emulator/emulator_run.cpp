@@ -1,0 +1,95 @@
+#include "device/emulator/emulator_run.h"
+
+#include "device/emulator/emulator_window.h"
+#include "device/emulator/screen_shot.h"
+#include "device/emulator/shared_images.h"
+#include "device/headless/program_requests.h"
+#include "device/headless/script_runner.h"
+#include "device/host/program_host.h"
+#include "device/phone/simulated_phone.h"
+#include "platform/base/clock.h"
+#include "platform/resources/resource_module.h"
+#include "platform/resources/icons.h"
+#include "platform/resources/resource_module.h"
+#include "resources/resource_ids.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// Loaded before the program starts: the resource module's cache is the program's thread's once it runs.
+QIcon programIcon() {
+  HICON icon = LoadIconW(loadEmbeddedResources(), MAKEINTRESOURCEW(IDI_AUTO_RESPONSE));
+  if (!icon) return {};
+  return QIcon(QPixmap::fromImage(imageOf(icon->image)));
+}
+
+// The phone's operations, as the panel uses them.
+PhoneControls controlsOf(SimulatedPhone& phone) {
+  return PhoneControls{[&phone](const std::u16string& number) { phone.ringIn(number); },
+                       [&phone] { phone.answerByHand(); }, [&phone] { phone.giveUp(); },
+                       [&phone] { phone.endCall(); }};
+}
+
+// A picture for `shot`: the emulator as it stands on the desktop, the phone and its panel.
+std::string shotOnWindowThread(WindowThreadQueue& queue, EmulatorWindow& window, const std::string& file) {
+  std::string error;
+  queue.run([&] {
+    if (!window.grab().save(QString::fromStdString(file), "PNG")) error = "cannot write the file";
+  });
+  return error;
+}
+
+}  // namespace
+
+int runEmulator(int script, const std::string& dataFolder, Transcript& transcript) {
+  int argc = 1;
+  char name[] = "tervalo";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  prepareDrawing();
+  DWORD start = timeGetTime();
+
+  WindowThreadQueue queue;
+  EmulatorWindow* window = nullptr;
+  SimulatedPhone phone([&](DWORD time, const std::string& event) {
+    transcript.write(time, event);
+    queue.post([&window, elapsed = time - start, event] { window->panel().addEvent(elapsed, event); });
+  });
+  EmulatorWindow shown(queue, controlsOf(phone), QString::fromStdString(dataFolder), programIcon());
+  window = &shown;
+
+  std::unique_ptr<ScriptRunner> runner;
+  if (script >= 0)
+    runner = std::make_unique<ScriptRunner>(
+        script, phone, transcript, ScriptRunner::AtEnd::KeepRunning,
+        [&](const ScreenSnapshot*, const std::string& file) { return shotOnWindowThread(queue, shown, file); });
+  std::atomic<bool> scriptDone{runner == nullptr};
+  // The script plays on after the program's end: the phone works on without it.
+  ProgramHost host([&](int) { queue.post([&shown] { shown.programEnded(); }); });
+  std::thread player;
+  if (runner)
+    player = std::thread([&] {
+      runner->run();
+      scriptDone = true;
+    });
+
+  setCloseListener([&] { queue.post([&shown] { shown.closeWithProgram(); }); });
+  shown.show();
+  application.exec();
+  setCloseListener({});
+
+  // A script taking a shot waits for this thread; it is served until the script stops.
+  if (runner) runner->stop();
+  while (!scriptDone) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  if (player.joinable()) player.join();
+  int exitCode = host.wait();
+  phone.stop();
+  QCoreApplication::processEvents();  // the phone's last events, before the window goes
+  return exitCode;
+}

@@ -1,0 +1,90 @@
+#include "device/emulator/emulator_window.h"
+
+#include "device/headless/key_strokes.h"
+#include "device/headless/program_requests.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+// The device's keys reach the program as `key NAME` does in a script.
+struct DeviceKey {
+  const char* label;
+  const char* keyName;  // nullptr: Rotate
+};
+
+constexpr DeviceKey deviceKeyTable[] = {
+    {"Left soft", "soft1"}, {"Right soft", "soft2"}, {"Talk", "talk"}, {"End", "end"}, {"Rotate", nullptr},
+};
+
+void press(const DeviceKey& key) {
+  if (!key.keyName) {
+    requestRotation();
+    return;
+  }
+  if (auto strokes = keyStrokesNamed(key.keyName)) queueKeyStrokes(*strokes);
+}
+
+}  // namespace
+
+EmulatorWindow::EmulatorWindow(WindowThreadQueue& queue, PhoneControls phone, const QString& dataFolder,
+                               const QIcon& icon) {
+  setWindowTitle(QStringLiteral("Tervalo"));
+  setWindowIcon(icon);
+  screen_ = new PhoneScreenView(queue, this);
+  panel_ = new PhonePanel(std::move(phone), dataFolder, this);
+  panel_->setMinimumWidth(320);
+
+  auto* phoneColumn = new QVBoxLayout;
+  phoneColumn->addWidget(screen_, 1);
+  phoneColumn->addWidget(deviceKeys());
+  auto* row = new QHBoxLayout(this);
+  row->addLayout(phoneColumn, 1);
+  row->addWidget(panel_);
+  screen_->setFocus();
+}
+
+QWidget* EmulatorWindow::deviceKeys() {
+  auto* keys = new QWidget(this);
+  auto* row = new QHBoxLayout(keys);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (const DeviceKey& key : deviceKeyTable) {
+    auto* button = new QPushButton(QString::fromLatin1(key.label), keys);
+    button->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the screen
+    connect(button, &QPushButton::clicked, this, [&key] { press(key); });
+    row->addWidget(button);
+  }
+  return keys;
+}
+
+QPushButton* EmulatorWindow::deviceKey(const QString& label) {
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (button->text() == label) return button;
+  return nullptr;
+}
+
+void EmulatorWindow::programEnded() {
+  programEnded_ = true;
+  screen_->showProgramEnded();
+  if (closeRequested_) close();
+}
+
+void EmulatorWindow::closeWithProgram() {
+  closeRequested_ = true;
+  if (programEnded_) close();
+}
+
+void EmulatorWindow::closeEvent(QCloseEvent* event) {
+  if (programEnded_) {
+    event->accept();
+    return;
+  }
+  // The window goes when the program has ended (programEnded).
+  requestClose();
+  event->ignore();
+}

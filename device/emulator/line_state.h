@@ -1,0 +1,18 @@
+#pragma once
+// The simulated phone's line in words, followed from the events it reports
+// (its log lines: "ring N", "ring withheld", "answered", "rejected", "gave up",
+// "ended"; others change nothing).
+
+#include <optional>
+#include <string>
+
+class LineState {
+public:
+  void take(const std::string& event);
+  // "Idle", "Ringing from N", "In a call with N", "In a call with N; a second call waiting from M".
+  std::string words() const;
+
+private:
+  std::optional<std::string> ringing_;  // the caller's number; empty when withheld
+  std::optional<std::string> inCall_;
+};

@@ -1,0 +1,40 @@
+#include "device/host/program_host.h"
+
+#include "app/win_main.h"
+#include "platform/resources/resource_module.h"
+#include "platform/screen/snapshot_publisher.h"
+#include "platform/window/program_thread.h"
+#include "platform/window/window_management.h"
+#include "app/state/app_state.h"
+
+int runTervalo() {
+  int exitCode = 0;
+  {
+    // The record lives exactly as long as the program runs.
+    AppState state;
+    app = &state;
+    exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
+  }
+  app = nullptr;
+  return exitCode;
+}
+
+ProgramHost::ProgramHost(EndListener ended, Program program)
+    : thread_([this, program = std::move(program), ended = std::move(ended)] { run(program, ended); }) {}
+
+ProgramHost::~ProgramHost() { wait(); }
+
+int ProgramHost::wait() {
+  if (thread_.joinable()) thread_.join();
+  return exitCode_;
+}
+
+void ProgramHost::run(const Program& program, const EndListener& ended) {
+  becomeProgramThread();
+  startPublishingSnapshots();
+  exitCode_ = program();
+  stopPublishingSnapshots();
+  forgetProgramThread();
+  ended_ = true;
+  if (ended) ended(exitCode_);
+}
