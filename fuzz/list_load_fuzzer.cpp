@@ -22,9 +22,16 @@ public:
   bool sync(int) override { return true; }
 };
 
+// In memory where the machine has a tmpfs: a rename on a busy disk can take
+// seconds, which the fuzzer would count against the input.
+std::filesystem::path scratchBase() {
+  std::error_code error;
+  return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+}
+
 std::string scratchFolder() {
   static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tervalo-fuzz-XXXXXX").string();
+    std::string pattern = (scratchBase() / "tervalo-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) __builtin_trap();
     static UnsyncedFileSystem files;
     crt::installFileSystem(&files);

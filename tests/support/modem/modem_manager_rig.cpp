@@ -232,3 +232,12 @@ void ModemManagerRig::deleteEndedCalls() {
                          g_variant_new("(o)", ended.path.c_str()), nullptr)};
     }
 }
+
+// GIO and libmm-glib keep what their own threads made past the end of a test;
+// leaks through our code are still reported. The libraries keep no frame
+// pointers, so telling them apart takes the slow unwinder.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libmm-glib.so\n"
+         "leak:libgio-2.0.so\n";
+}
