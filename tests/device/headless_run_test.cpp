@@ -131,6 +131,18 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
   }
 }
 
+// Without a script (as the systemd unit runs it, on /dev/null) the end of standard
+// input ends nothing: the run goes on until a close request.
+TEST_F(HeadlessRunTest, WithoutAScriptTheRunLastsUntilAClosingSignal) {
+  HeadlessRun program(data.path(), "", {"--script", "none"});
+  program.keepTrayEvents = true;
+  program.closeInput();
+  ASSERT_TRUE(program.waitForEvent("tray NIM_ADD icon 177"));
+  EXPECT_FALSE(program.waitForEvent("end 0", std::chrono::milliseconds(300))) << "still running";
+  program.signal(SIGTERM);
+  expectEndSavingTheLists(program);
+}
+
 // The list is large enough that the signal comes while it loads, before the
 // main window exists: the request is kept and taken once the window is there.
 TEST_F(HeadlessRunTest, ATerminationSignalDuringStartUpIsKept) {
