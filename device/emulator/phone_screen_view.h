@@ -24,7 +24,7 @@ public:
   // What is drawn now; null before the first snapshot.
   std::shared_ptr<const ScreenSnapshot> shown() const { return shown_; }
   QSize sizeHint() const override;
-  // Told on the window's thread of each snapshot the view takes, once it is shown.
+  // Told, on the window's thread, of each snapshot the view takes to draw.
   void setSnapshotListener(std::function<void(const ScreenSnapshot&)> listener) { snapshotTaken_ = std::move(listener); }
 
 protected:
