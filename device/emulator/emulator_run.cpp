@@ -8,7 +8,6 @@
 #include "device/host/program_host.h"
 #include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
-#include "platform/resources/resource_module.h"
 #include "platform/resources/icons.h"
 #include "platform/resources/resource_module.h"
 #include "resources/resource_ids.h"
@@ -45,14 +44,22 @@ std::string shotOnWindowThread(WindowThreadQueue& queue, EmulatorWindow& window,
   return error;
 }
 
+// The desktop's application, ready to draw the phone.
+class DesktopApplication {
+public:
+  DesktopApplication() : application_(argc_, argv_) { prepareDrawing(); }
+
+private:
+  int argc_ = 1;
+  char name_[8] = "tervalo";
+  char* argv_[2] = {name_, nullptr};
+  QApplication application_;
+};
+
 }  // namespace
 
 int runEmulator(int script, const std::string& dataFolder, Transcript& transcript) {
-  int argc = 1;
-  char name[] = "tervalo";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  prepareDrawing();
+  DesktopApplication application;
   DWORD start = timeGetTime();
 
   WindowThreadQueue queue;
@@ -81,7 +88,7 @@ int runEmulator(int script, const std::string& dataFolder, Transcript& transcrip
 
   setCloseListener([&] { queue.post([&shown] { shown.closeWithProgram(); }); });
   shown.show();
-  application.exec();
+  QApplication::exec();
   setCloseListener({});
 
   // A script taking a shot waits for this thread; it is served until the script stops.
@@ -92,4 +99,19 @@ int runEmulator(int script, const std::string& dataFolder, Transcript& transcrip
   phone.stop();
   QCoreApplication::processEvents();  // the phone's last events, before the window goes
   return exitCode;
+}
+
+int runOnPhone() {
+  DesktopApplication application;
+  WindowThreadQueue queue;
+  EmulatorWindow window(queue, programIcon());
+  // The window may be hidden then, which would not end Qt's loop by itself.
+  ProgramHost host([&](int) {
+    queue.post([&window] {
+      window.programEnded();
+      QCoreApplication::quit();
+    });
+  });
+  QApplication::exec();
+  return host.wait();
 }

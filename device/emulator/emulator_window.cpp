@@ -4,6 +4,7 @@
 #include "device/headless/program_requests.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +22,13 @@ struct DeviceKey {
 constexpr DeviceKey deviceKeyTable[] = {
     {"Left soft", "soft1"}, {"Right soft", "soft2"}, {"Talk", "talk"}, {"End", "end"}, {"Rotate", nullptr},
 };
+
+// Shown and not minimised: what a user of the phone would see.
+bool mainWindowShown(const ScreenSnapshot& screen) {
+  for (const WindowSnapshot& window : screen.windows)
+    if (window.className == u"TERVALO") return window.visible && !window.minimized;
+  return false;
+}
 
 void press(const DeviceKey& key) {
   if (!key.keyName) {
@@ -49,6 +57,31 @@ EmulatorWindow::EmulatorWindow(WindowThreadQueue& queue, PhoneControls phone, co
   screen_->setFocus();
 }
 
+EmulatorWindow::EmulatorWindow(WindowThreadQueue& queue, const QIcon& icon) {
+  setWindowTitle(QStringLiteral("Tervalo"));
+  setWindowIcon(icon);
+  screen_ = new PhoneScreenView(queue, this);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(screen_);
+  screen_->setFocus();
+  screen_->setSnapshotListener([this](const ScreenSnapshot& screen) { followProgram(screen); });
+  if (auto shown = screen_->shown()) followProgram(*shown);
+}
+
+void EmulatorWindow::followProgram(const ScreenSnapshot& screen) {
+  bool shown = mainWindowShown(screen);
+  if (shown == programShown_) return;
+  programShown_ = shown;
+  if (!shown) {
+    hide();
+    return;
+  }
+  showNormal();
+  raise();
+  activateWindow();
+}
+
 QWidget* EmulatorWindow::deviceKeys() {
   auto* keys = new QWidget(this);
   auto* row = new QHBoxLayout(keys);
@@ -71,7 +104,8 @@ QPushButton* EmulatorWindow::deviceKey(const QString& label) {
 void EmulatorWindow::programEnded() {
   programEnded_ = true;
   screen_->showProgramEnded();
-  if (closeRequested_) close();
+  // Without the panel there is nothing left to use.
+  if (closeRequested_ || !panel_) close();
 }
 
 void EmulatorWindow::closeWithProgram() {
@@ -87,4 +121,9 @@ void EmulatorWindow::closeEvent(QCloseEvent* event) {
   // The window goes when the program has ended (programEnded).
   requestClose();
   event->ignore();
+}
+
+void EmulatorWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (!panel_ && event->type() == QEvent::WindowStateChange && isMinimized() && programShown_) requestMinimize();
 }

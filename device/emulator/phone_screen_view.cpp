@@ -35,6 +35,7 @@ void PhoneScreenView::takeSnapshot() {
   if (auto latest = currentSnapshot()) {
     shown_ = std::move(latest);
     update();
+    if (snapshotTaken_) snapshotTaken_(*shown_);
   }
 }
 

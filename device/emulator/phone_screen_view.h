@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class PhoneScreenView : public QWidget {
@@ -23,6 +24,8 @@ public:
   // What is drawn now; null before the first snapshot.
   std::shared_ptr<const ScreenSnapshot> shown() const { return shown_; }
   QSize sizeHint() const override;
+  // Told, on the window's thread, of each snapshot the view takes to draw.
+  void setSnapshotListener(std::function<void(const ScreenSnapshot&)> listener) { snapshotTaken_ = std::move(listener); }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,6 +40,7 @@ private:
   QSize phoneSize() const;
 
   std::shared_ptr<const ScreenSnapshot> shown_;
+  std::function<void(const ScreenSnapshot&)> snapshotTaken_;
   bool programEnded_ = false;
   // Work still queued when the view goes finds it gone.
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);

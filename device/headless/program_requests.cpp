@@ -36,6 +36,8 @@ bool waitForMainWindow(std::chrono::milliseconds limit) {
 
 void requestExit() { PostMessageW(mainWindow(), WM_COMMAND, IDM_EXIT, 0); }
 
+void requestMinimize() { PostMessageW(mainWindow(), WM_COMMAND, IDM_MINIMIZE, 0); }
+
 // A window of another instance refuses the message, as does no window at all.
 bool requestClose() {
   {

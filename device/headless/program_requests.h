@@ -9,6 +9,8 @@
 bool waitForMainWindow(std::chrono::milliseconds limit);
 // The user chooses Exit and confirms it.
 void requestExit();
+// The user chooses Minimize.
+void requestMinimize();
 // A close request from outside, as when the phone shuts down; false when no
 // main window of this process was there to take it.
 bool requestClose();

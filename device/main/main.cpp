@@ -1,5 +1,6 @@
 // The process: sets the platform up and runs the program on the chosen phone,
-// hosted on a thread of its own, with the emulator window or headless.
+// hosted on a thread of its own, in a window (the emulator's, or the screen
+// alone on a real phone) or headless.
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
 // 2 for a command line that can't be followed, 3 when script lines were refused.
@@ -35,12 +36,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr const char* USAGE =
-    "usage: tervalo [--headless] [--data-dir DIR] [--script FILE] [--contacts FILE.vcf|eds|none]\n"
+    "usage: tervalo [--headless] [--data-dir DIR] [--script FILE|none] [--contacts FILE.vcf|eds|none]\n"
     "               [--phone simulated|modem] [--modem ID]\n"
     "       tervalo --version\n"
     "       tervalo --help\n";
@@ -51,8 +53,11 @@ constexpr const char* OPTIONS_HELP =
     "                       FILE or standard input\n"
     "  --data-dir DIR       the folder of the lists\n"
     "  --script FILE        a script to play (in the window: on screen, at its own pace)\n"
+    "  --script none        no script: headless, the program runs until it is asked to close\n"
+    "                       (SIGTERM, SIGINT, SIGHUP), as a resident service does\n"
     "  --phone simulated    calls come from the script or the window's panel (the default)\n"
-    "  --phone modem        calls come from ModemManager on the system bus (headless)\n"
+    "  --phone modem        calls come from ModemManager on the system bus; the window then\n"
+    "                       shows the program's screen alone, while its main window is shown\n"
     "  --modem ID           the modem's index or object path (default: the first with voice calls)\n"
     "  --contacts FILE.vcf  the contacts of a vCard file\n"
     "  --contacts eds       the contacts of the session's address books (Evolution Data Server)\n"
@@ -108,6 +113,10 @@ bool displayAvailable() {
   return false;
 }
 
+PhoneLogSink intoTranscript(Transcript& transcript) {
+  return [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); };
+}
+
 struct RunResult {
   int exitCode = 0;
   bool refusedLines = false;
@@ -116,26 +125,34 @@ struct RunResult {
 // The program on its own thread, the script on this one; the program's end
 // stops the script.
 RunResult runHeadless(const Options& options, int script, Transcript& transcript) {
-  auto phone = choosePhone(options, [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); });
+  auto phone = choosePhone(options, intoTranscript(transcript));
   ScreenShots shots;
-  ScriptRunner runner(script, *phone, transcript, ScriptRunner::AtEnd::Close,
-                      [&shots](const ScreenSnapshot* latest, const std::string& file) {
-                        return latest ? shots.save(*latest, file) : "nothing shown yet";
-                      });
+  std::optional<ScriptRunner> runner;
+  if (script >= 0)
+    runner.emplace(script, *phone, transcript, ScriptRunner::AtEnd::Close,
+                   [&shots](const ScreenSnapshot* latest, const std::string& file) {
+                     return latest ? shots.save(*latest, file) : "nothing shown yet";
+                   });
   int exitCode = 0;
   {
     TerminationSignals closeOnSignal;
-    ProgramHost host([&runner](int) { runner.stop(); });
-    runner.run();
+    ProgramHost host([&runner](int) {
+      if (runner) runner->stop();
+    });
+    if (runner) runner->run();
     exitCode = host.wait();
   }
   phone->stop();
-  return {exitCode, runner.refusedLines()};
+  return {exitCode, runner && runner->refusedLines()};
 }
 
-RunResult runInWindow(int script, Transcript& transcript) {
+RunResult runInWindow(const Options& options, int script, Transcript& transcript) {
   TerminationSignals closeOnSignal;
-  return {runEmulator(script, crt::dataFolder(), transcript), false};
+  if (options.phone == PhoneKind::Simulated) return {runEmulator(script, crt::dataFolder(), transcript), false};
+  auto phone = choosePhone(options, intoTranscript(transcript));
+  int exitCode = runOnPhone();
+  phone->stop();
+  return {exitCode, false};
 }
 
 }  // namespace
@@ -152,17 +169,18 @@ int main(int argc, char** argv) {
     std::cout << programVersion(loadEmbeddedResources()) << '\n';
     return 0;
   }
-  if (!options->headless && options->phone == PhoneKind::Modem)
-    return fail("the window shows the simulated phone; run --phone modem with --headless");
+  if (!options->headless && options->phone == PhoneKind::Modem && !options->scriptPath.empty())
+    return fail("the window on a real phone plays no script; run --script with --headless");
   if (!options->headless && !displayAvailable()) {
     std::cerr << "tervalo: no display to open the window on; run with --headless\n";
     return 2;
   }
 
   // Headless, the script comes from standard input when no file is named; the window needs none.
-  int script = !options->scriptPath.empty() ? open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC)
-               : options->headless          ? STDIN_FILENO
-                                            : -1;
+  int script = options->noScript               ? -1
+               : !options->scriptPath.empty() ? open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC)
+               : options->headless            ? STDIN_FILENO
+                                              : -1;
   if (script < 0 && !options->scriptPath.empty())
     return fail("cannot open " + escapedUtf8(options->scriptPath) + ": " + std::strerror(errno));
   if (namesContactsFile(options->contactsPath) && !(error = whyUnreadable(options->contactsPath)).empty())
@@ -188,7 +206,7 @@ int main(int argc, char** argv) {
   setTrayListener([&transcript](const TrayChange& change) {
     transcript.write(timeGetTime(), describeTrayChange(change));
   });
-  RunResult result = options->headless ? runHeadless(*options, script, transcript) : runInWindow(script, transcript);
+  RunResult result = options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, transcript);
   setTrayListener({});
   transcript.write(timeGetTime(), "end " + std::to_string(result.exitCode));
   return result.refusedLines ? LINES_REFUSED : result.exitCode;

@@ -37,6 +37,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (!value(options.dataDir)) return std::nullopt;
     } else if (argument == "--script") {
       if (!value(options.scriptPath)) return std::nullopt;
+      // "./none" names a file of that name.
+      options.noScript = options.scriptPath == "none";
+      if (options.noScript) options.scriptPath.clear();
     } else if (argument == "--contacts") {
       if (!value(options.contactsPath)) return std::nullopt;
     } else {

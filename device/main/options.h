@@ -13,7 +13,8 @@ struct Options {
   PhoneKind phone = PhoneKind::Simulated;
   std::string modemId;     // index or object path; empty: the first modem with voice calls
   std::string dataDir;     // empty: the folder the environment names
-  std::string scriptPath;  // empty: standard input
+  std::string scriptPath;  // empty: standard input (headless) or none (the window)
+  bool noScript = false;   // --script none: the program runs until a close request
   std::string contactsPath;  // a vCard file, "eds" or "none"; empty: the default order (chooseContactSource)
 };
 

@@ -131,6 +131,18 @@ TEST_F(HeadlessRunTest, TerminationSignalsSaveTheLists) {
   }
 }
 
+// Without a script (as the systemd unit runs it, on /dev/null) the end of standard
+// input ends nothing: the run goes on until a close request.
+TEST_F(HeadlessRunTest, WithoutAScriptTheRunLastsUntilAClosingSignal) {
+  HeadlessRun program(data.path(), "", {"--script", "none"});
+  program.keepTrayEvents = true;
+  program.closeInput();
+  ASSERT_TRUE(program.waitForEvent("tray NIM_ADD icon 177"));
+  EXPECT_FALSE(program.waitForEvent("end 0", std::chrono::milliseconds(300))) << "still running";
+  program.signal(SIGTERM);
+  expectEndSavingTheLists(program);
+}
+
 // The list is large enough that the signal comes while it loads, before the
 // main window exists: the request is kept and taken once the window is there.
 TEST_F(HeadlessRunTest, ATerminationSignalDuringStartUpIsKept) {
@@ -285,6 +297,15 @@ TEST_F(HeadlessRunTest, HelpAndTheWindowWithoutADisplay) {
   EXPECT_EQ(runWith({"--data-dir", data.path()}, {"TERVALO_RUNTIME_DIR=" + data.at("runtime")}, error), 2);
   EXPECT_EQ(error, "tervalo: no display to open the window on; run with --headless\n");
   EXPECT_FALSE(data.exists("Documents and Settings/02Rejectdelay.txt")) << "nothing ran";
+
+  // The window on a real phone has no script to play: refused, not left unread.
+  data.write("script.txt", "exit\n");
+  error.clear();
+  EXPECT_EQ(runWith({"--data-dir", data.path(), "--phone", "modem", "--script", data.at("script.txt")},
+                    {"TERVALO_RUNTIME_DIR=" + data.at("runtime")}, error),
+            2);
+  EXPECT_TRUE(error.starts_with("tervalo: the window on a real phone plays no script; run --script with --headless\n"))
+      << error;
 }
 
 // Refused lines are told on standard error, in order, and the run ends with

@@ -96,9 +96,13 @@ bool HeadlessRun::waitForEvent(const std::string& event, std::chrono::millisecon
   }
 }
 
-std::vector<std::string> HeadlessRun::finish(int& exitStatus) {
-  close(input_);
+void HeadlessRun::closeInput() {
+  if (input_ >= 0) close(input_);
   input_ = -1;
+}
+
+std::vector<std::string> HeadlessRun::finish(int& exitStatus) {
+  closeInput();
   while (readMore()) {
   }
   int status = 0;

@@ -23,6 +23,8 @@ public:
   HeadlessRun& operator=(const HeadlessRun&) = delete;
 
   void send(const std::string& lines);
+  // The end of the script, as finish() gives it, for a run that should not stop there.
+  void closeInput();
   void signal(int number);
   // Whether the process has `number` blocked yet, as its main does first thing.
   bool blocks(int number) const;

@@ -1,6 +1,8 @@
 // Input through the emulator: taps scaled back to the phone's pixels, the
-// desktop keys as the phone's, and the phone panel driving the simulated phone.
+// desktop keys as the phone's, the phone panel driving the simulated phone,
+// and the desktop's minimise on a real phone.
 
+#include "device/emulator/emulator_window.h"
 #include "device/emulator/keyboard_keys.h"
 #include "device/emulator/phone_panel.h"
 #include "device/emulator/phone_screen_view.h"
@@ -97,6 +99,25 @@ TEST_F(EmulatorInputTest, AClickOnTheScaledScreenReachesTheProgramAtThePhonesPoi
   // Escape from the keyboard closes it again.
   QTest::keyClick(&view, Qt::Key_Escape);
   EXPECT_TRUE(waitFor([&] { return view.shown()->openMenus.empty(); }));
+}
+
+// On a real phone the window follows the program's main window, and the
+// desktop's minimise is the program's own Minimize, so that a second start
+// finds something to show again.
+TEST_F(EmulatorInputTest, OnARealPhoneTheDesktopsMinimiseIsTheProgramsMinimize) {
+  startProgram();
+  WindowThreadQueue queue;
+  EmulatorWindow window(queue, QIcon());
+  ASSERT_TRUE(waitFor([&] { return window.screen().shown() != nullptr; }));
+  EXPECT_FALSE(window.isVisible()) << "the program starts minimised";
+  showMainWindow();
+  ASSERT_TRUE(waitFor([&] { return window.isVisible(); })) << "the tray tap shows the main window";
+
+  window.showMinimized();
+  EXPECT_TRUE(waitFor([&] { return !window.isVisible(); }));
+  const WindowSnapshot* main = findWindowIn(*settled(), u"TERVALO", 0);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->minimized) << "the program minimised its main window";
 }
 
 TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {

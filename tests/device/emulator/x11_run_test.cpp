@@ -5,9 +5,11 @@
 // checked as saved. Fails when the X server can't start.
 
 #include "device/emulator/screen_look.h"
+#include "platform/window/metrics.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -149,6 +151,16 @@ public:
       std::this_thread::sleep_for(50ms);
     }
     return std::nullopt;
+  }
+
+  // Waits up to `limit` until `window` is mapped (or unmapped); whether it came to be so.
+  bool waitForMapped(Window window, bool mapped, std::chrono::milliseconds limit) {
+    for (auto deadline = std::chrono::steady_clock::now() + limit;; std::this_thread::sleep_for(50ms)) {
+      XWindowAttributes attributes;
+      bool viewable = XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+      if (viewable == mapped) return true;
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+    }
   }
 
   // The whole screen as the server has it.
@@ -307,6 +319,67 @@ TEST_F(X11RunTest, ATrayTapAndAMenuPickWithRealInputThenClosingSavesTheLists) {
   EXPECT_EQ(exitStatus, 0) << "closing the window ends the process";
   EXPECT_EQ(readFile(data.at("Documents and Settings/02Rejectdelay.txt")), "1000\n") << "the lists were saved";
   EXPECT_NE(readFile(data.at("Documents and Settings/02Rejectdata.txt")).find("600111222"), std::string::npos);
+}
+
+// On a real phone (no ModemManager here: the modem side stays idle) the window is
+// the program's screen alone, on the desktop exactly while the program's main
+// window is shown: hidden at start, shown by a second start, hidden by Ctrl+Q
+// (Minimize), and its close button ends the program, which saves the lists.
+TEST_F(X11RunTest, OnARealPhoneTheWindowFollowsTheProgramsMainWindow) {
+  PrivateXServer server(data.path());
+  ASSERT_NE(server.display(), nullptr) << "Xvfb did not start";
+  std::vector<std::string> environment = server.environment();
+  // Made by the program, private as instances need it to find each other.
+  environment.push_back("TERVALO_RUNTIME_DIR=" + data.at("runtime-resident"));
+  environment.push_back("DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + data.at("no-bus"));
+  const std::vector<std::string> command = {TERVALO_BINARY, "--data-dir", data.path(), "--phone", "modem"};
+  std::string transcript = data.at("resident.txt");
+  pid_t tervalo = spawn(command, environment, transcript);
+  ASSERT_GT(tervalo, 0);
+  auto secondStart = [&] {
+    pid_t second = spawn(command, environment);
+    EXPECT_EQ(waitFor(second, 20s), 0) << "a second start hands over and ends";
+  };
+  auto stop = [&] {
+    kill(tervalo, SIGTERM);
+    if (!waitFor(tervalo, 20s)) kill(tervalo, SIGKILL), waitFor(tervalo, 5s);
+  };
+
+  for (auto deadline = std::chrono::steady_clock::now() + 20s;
+       readFile(transcript).find("tray NIM_ADD icon 177") == std::string::npos &&
+       std::chrono::steady_clock::now() < deadline;)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_NE(readFile(transcript).find("modem: "), std::string::npos) << "the modem side says how it stands";
+  EXPECT_FALSE(server.windowNamed("Tervalo", 1s)) << "hidden after start-up: the program starts minimised";
+
+  secondStart();
+  auto window = server.windowNamed("Tervalo", 20s);
+  if (!window) stop();
+  ASSERT_TRUE(window) << "the second start shows the window";
+  std::uint32_t bar = rgb(TOP_BAR_COLOUR);
+  std::optional<QPoint> origin;
+  auto mainWindowDrawn = [&](const Screen& screen) {
+    return (origin = phoneOrigin(screen)) && screen.at(origin->x() + 5, origin->y() + 620) == bar;
+  };
+  EXPECT_TRUE(mainWindowDrawn(grabUntil(server, mainWindowDrawn))) << "the program's main window, with its menu bar";
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(server.display(), *window, &attributes));
+  EXPECT_EQ(QSize(attributes.width, attributes.height), QSize(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT))
+      << "the phone's screen alone: no keys, no panel";
+
+  pid_t xdotool = spawn({"xdotool", "windowfocus", "--sync", std::to_string(*window), "key", "ctrl+q"}, server.environment());
+  EXPECT_EQ(waitFor(xdotool, 10s), 0) << "xdotool";
+  EXPECT_TRUE(server.waitForMapped(*window, false, 10s)) << "Minimize hides the window";
+
+  secondStart();
+  window = server.windowNamed("Tervalo", 20s);
+  if (!window) stop();
+  ASSERT_TRUE(window) << "a second start shows it again";
+  server.askToClose(*window);
+  auto exitStatus = waitFor(tervalo, 20s);
+  if (!exitStatus) stop();
+  EXPECT_EQ(exitStatus, 0) << "the close button ends the program";
+  EXPECT_EQ(readFile(data.at("Documents and Settings/02Rejectdelay.txt")), "1000\n") << "the lists were saved";
 }
 
 }  // namespace
