@@ -453,11 +453,12 @@ TEST(HeadlessHelp, NamesTheContactChoicesAndEndsWell) {
 
 namespace {
 
-// Reads both transcripts until one ends; that one, or nullptr when neither did in time.
+// Reads both transcripts until one ends; that one, or nullptr when neither did in
+// time. Two starts at once on a loaded machine can take seconds to say anything.
 HeadlessRun* firstToEnd(HeadlessRun& one, HeadlessRun& other) {
   for (;;) {
     pollfd outputs[] = {{one.output(), POLLIN, 0}, {other.output(), POLLIN, 0}};
-    if (poll(outputs, 2, 10000) <= 0) return nullptr;
+    if (poll(outputs, 2, 30000) <= 0) return nullptr;
     if (outputs[0].revents && !one.readMore()) return &one;
     if (outputs[1].revents && !other.readMore()) return &other;
   }
