@@ -6,14 +6,13 @@
 
 #include "tests/support/modem/daemon_process.h"
 #include "tests/support/modem/fake_at_modem.h"
+#include "tests/support/modem/private_bus.h"
 
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
-
-typedef struct _GDBusConnection GDBusConnection;
 
 class ModemManagerRig {
 public:
@@ -22,7 +21,7 @@ public:
   ModemManagerRig(const ModemManagerRig&) = delete;
   ModemManagerRig& operator=(const ModemManagerRig&) = delete;
 
-  const std::string& busAddress() const { return busAddress_; }
+  const std::string& busAddress() const { return bus_->address(); }
   FakeAtModem& modem() { return *modem_; }
   // The modem's object path, once it is there.
   const std::string& modemPath() const { return modemPath_; }
@@ -45,17 +44,14 @@ public:
 
 private:
   void tearDown();
-  void startBus();
   void handOverModem();
   std::string failure(const std::string& what) const;
 
   std::string folder_;
-  std::string busAddress_;
   std::string modemPath_;
-  std::unique_ptr<DaemonProcess> bus_;
+  std::unique_ptr<PrivateBus> bus_;
   std::unique_ptr<DaemonProcess> modemManager_;
   std::unique_ptr<FakeAtModem> modem_;
-  GDBusConnection* connection_ = nullptr;
 };
 
 template <typename Done>
