@@ -7,16 +7,16 @@
 #include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
 #include "tests/support/modem/modem_manager_stand_in.h"
+#include "tests/support/modem/phone_log_record.h"
+#include "tests/support/modem/phone_state_probe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -29,34 +29,6 @@ constexpr std::chrono::milliseconds kLimit = 10s;  // far above a call's pace, f
 constexpr const char* kFirstCall = "/org/freedesktop/ModemManager1/Call/0";
 constexpr const char* kNextCall = "/org/freedesktop/ModemManager1/Call/1";
 constexpr const char* kCaller = "+15551234567";
-
-DWORD status() {
-  DWORD value = 0;
-  RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
-  return value;
-}
-
-std::u16string number() {
-  WCHAR buffer[32] = u"";
-  RegistryGetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, buffer, 32);
-  return buffer;
-}
-
-bool waitForStatus(DWORD mask, DWORD wanted) {
-  const auto deadline = std::chrono::steady_clock::now() + kLimit;
-  while ((status() & mask) != wanted) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
-
-void pressAnswer() {
-  for (BYTE key : {VK_TSOFT1, VK_TTALK}) {
-    keybd_event(key, 0, KEYEVENTF_SILENT, 0);
-    keybd_event(key, 0, KEYEVENTF_SILENT | KEYEVENTF_KEYUP, 0);
-  }
-}
 
 // How the first call goes wrong, and how the stand-in ends it afterwards.
 enum class Fault { VanishedBeforeRead, VanishedBeforeAnswer, AnswerRefused };
@@ -77,10 +49,7 @@ protected:
       FAIL() << failure.what();
     }
     phone_ = std::make_unique<ModemPhone>(ModemSettings{standIn_->busAddress(), ""},
-                                          [this](DWORD, const std::string& line) {
-                                            std::lock_guard lock(mutex_);
-                                            log_.push_back(line);
-                                          });
+                                          [this](DWORD, const std::string& line) { log_.add(line); });
     ASSERT_TRUE(waitForLog([](const std::string& line) {
       return line == std::string("modem: using ") + ModemManagerStandIn::modemPath;
     })) << ::testing::PrintToString(log());
@@ -90,26 +59,12 @@ protected:
     if (phone_) phone_->stop();
   }
 
-  std::vector<std::string> log() {
-    std::lock_guard lock(mutex_);
-    return log_;
-  }
-
-  template <typename Accepts>
-  bool waitForLog(Accepts accepts) {
-    const auto deadline = std::chrono::steady_clock::now() + kLimit;
-    for (;;) {
-      auto lines = log();
-      if (std::any_of(lines.begin(), lines.end(), accepts)) return true;
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(5ms);
-    }
-  }
+  std::vector<std::string> log() { return log_.lines(); }
+  bool waitForLog(const std::function<bool(const std::string&)>& accepts) { return !log_.waitFor(accepts, kLimit).empty(); }
 
   std::unique_ptr<ModemManagerStandIn> standIn_;
   std::unique_ptr<ModemPhone> phone_;
-  std::mutex mutex_;
-  std::vector<std::string> log_;
+  PhoneLogRecord log_;
 };
 
 TEST_P(ModemPhoneFaultTest, TheProgramGoesOnWithOneLineAndTheStateFollowsTheModem) {
@@ -123,14 +78,14 @@ TEST_P(ModemPhoneFaultTest, TheProgramGoesOnWithOneLineAndTheStateFollowsTheMode
       standIn.ring(kFirstCall, kCaller);
       ASSERT_TRUE(waitForStatus(kRinging, kRinging));
       standIn.vanish(kFirstCall);
-      pressAnswer();
+      pressKeys({VK_TSOFT1, VK_TTALK});
       break;
     case Fault::AnswerRefused:
       standIn.ring(kFirstCall, kCaller,
                    ModemManagerStandIn::acceptRefused("org.freedesktop.ModemManager1.Error.Core.Unauthorized",
                                                       "Not authorized to control the call"));
       ASSERT_TRUE(waitForStatus(kRinging, kRinging));
-      pressAnswer();
+      pressKeys({VK_TSOFT1, VK_TTALK});
       break;
   }
   auto failed = [](const std::string& line) { return line.find(" failed: ") != std::string::npos; };
@@ -138,15 +93,15 @@ TEST_P(ModemPhoneFaultTest, TheProgramGoesOnWithOneLineAndTheStateFollowsTheMode
 
   // The failed call ends; the next one rings and is answered as usual.
   if (row.fault == Fault::AnswerRefused) {
-    EXPECT_EQ(status() & kRinging, kRinging) << "the refused call still rings in the modem";
+    EXPECT_EQ(phoneStatus() & kRinging, kRinging) << "the refused call still rings in the modem";
     standIn.terminate(kFirstCall);
   }
   if (row.fault != Fault::VanishedBeforeRead) standIn.deleteCall(kFirstCall);
   EXPECT_TRUE(waitForStatus(kRinging | kTalking, 0));
   standIn.ring(kNextCall, "+15557654321");
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
-  EXPECT_EQ(number(), u"+15557654321");
-  pressAnswer();
+  EXPECT_EQ(callerNumber(), u"+15557654321");
+  pressKeys({VK_TSOFT1, VK_TTALK});
   EXPECT_TRUE(waitForStatus(kRinging | kTalking, kTalking));
   EXPECT_TRUE(waitForLog([](const std::string& line) { return line == "answered"; }));
 
