@@ -148,7 +148,7 @@ private:
 };
 
 struct Line {
-  ModemManagerRig rig;
+  ModemManagerRig rig{ModemManagerRig::Log::Quiet};
   ModemPhone phone{ModemSettings{rig.busAddress(), ""}, {}};
   RingingBit ringing;
   BareClient bare{rig.busAddress()};

@@ -48,7 +48,7 @@ std::string firstModem(PrivateBus& bus) {
 
 }  // namespace
 
-ModemManagerRig::ModemManagerRig() {
+ModemManagerRig::ModemManagerRig(Log log) : log_(log) {
   std::string pattern = (std::filesystem::temp_directory_path() / "tervalo-mm-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
   folder_ = pattern;
@@ -88,9 +88,14 @@ std::string ModemManagerRig::failure(const std::string& what) const {
 }
 
 void ModemManagerRig::startModemManager() {
+  std::vector<std::string> command{"ModemManager", "--test-session", "--test-no-udev", "--test-enable",
+                                   "--test-no-suspend-resume"};
+  if (log_ == Log::Debug)
+    command.insert(command.end(), {"--debug", "--log-timestamps"});
+  else
+    command.push_back("--log-level=WARN");
   modemManager_ = std::make_unique<DaemonProcess>(
-      std::vector<std::string>{"ModemManager", "--test-session", "--test-no-udev", "--test-enable",
-                               "--test-no-suspend-resume", "--debug", "--log-timestamps"},
+      std::move(command),
       std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus_->address()}, folder_ + "/ModemManager.log");
   const bool owned = bus_->waitForOwner(MM_NAME, *modemManager_, START_LIMIT);
   if (!owned) throw std::runtime_error(failure("ModemManager did not come on the bus"));

@@ -16,7 +16,13 @@
 
 class ModemManagerRig {
 public:
-  ModemManagerRig();
+  // ModemManager writes its log line by line on its main thread, and a busy disk
+  // stalls that thread for tens of milliseconds now and then, several times a
+  // call at the debug level: the tests keep that log for their failure messages,
+  // a benchmark has warnings only.
+  enum class Log { Debug, Quiet };
+
+  explicit ModemManagerRig(Log log = Log::Debug);
   ~ModemManagerRig();
   ModemManagerRig(const ModemManagerRig&) = delete;
   ModemManagerRig& operator=(const ModemManagerRig&) = delete;
@@ -47,6 +53,7 @@ private:
   void handOverModem();
   std::string failure(const std::string& what) const;
 
+  Log log_;
   std::string folder_;
   std::string modemPath_;
   std::unique_ptr<PrivateBus> bus_;
