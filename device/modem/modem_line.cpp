@@ -5,6 +5,7 @@
 #include "platform/crt/utf8.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -21,6 +22,13 @@ GSource* startTimer(guint ms, GSourceFunc function, gpointer data) {
   g_source_set_callback(source, function, data, nullptr);
   g_source_attach(source, g_main_context_get_thread_default());
   return source;
+}
+
+// An error's message for one log line: without the D-Bus error's name, or the
+// line end some services put after it.
+std::string failureText(GError* error) {
+  g_dbus_error_strip_remote_error(error);
+  return g_strchomp(error->message);
 }
 
 void stopTimer(GSource*& source) {
@@ -85,20 +93,31 @@ struct ModemLine::Operation {
   const char* done;
 };
 
+// What a call's proxy is being made for, when it is ready. Looked up by path: the
+// call may be deleted by then.
+struct ModemLine::Reading {
+  ModemLine* line;
+  std::string path;
+};
+
 ModemLine::ModemLine(MMObject* modem, PhoneLogSink log)
     : modem_(MM_OBJECT(g_object_ref(modem))),
       voice_(mm_object_get_modem_voice(modem)),
       cancellable_(g_cancellable_new()),
       log_(std::move(log)) {
   g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(voice_), operationTimeoutMs);
-  auto relist = G_CALLBACK(+[](MMModemVoice*, const gchar*, gpointer line) { static_cast<ModemLine*>(line)->listCalls(); });
-  callAddedHandler_ = g_signal_connect(voice_, "call-added", relist, this);
+  callAddedHandler_ = g_signal_connect(voice_, "call-added", G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer line) {
+                                         static_cast<ModemLine*>(line)->read(path);
+                                       }), this);
   callDeletedHandler_ = g_signal_connect(voice_, "call-deleted", G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer l) {
                                            auto* line = static_cast<ModemLine*>(l);
+                                           std::erase(line->reading_, path);
                                            std::erase_if(line->calls_, [path](const auto& call) { return call->path == path; });
                                            line->publish();
                                          }), this);
-  listCalls();
+  // The calls there already; the cached list, no round trip.
+  if (const gchar* const* paths = mm_gdbus_modem_voice_get_calls(MM_GDBUS_MODEM_VOICE(voice_)))
+    for (; *paths; ++paths) read(*paths);
 }
 
 ModemLine::~ModemLine() {
@@ -111,25 +130,65 @@ ModemLine::~ModemLine() {
   g_object_unref(modem_);
 }
 
-// The voice interface's cached call list, as proxies made on this thread.
-void ModemLine::listCalls() { mm_modem_voice_list_calls(voice_, cancellable_, onCallsListed, this); }
+// A proxy for the call, bound to the name that owns the modem: no look-up of the
+// owner first, so its properties are the one round trip between the call's
+// signal and the phone's state.
+void ModemLine::read(const std::string& path) {
+  if (find(path) || std::find(reading_.begin(), reading_.end(), path) != reading_.end()) return;
+  reading_.push_back(path);
+  GDBusProxy* voice = G_DBUS_PROXY(voice_);
+  g_async_initable_new_async(MM_TYPE_CALL, G_PRIORITY_DEFAULT, cancellable_, onCallRead, new Reading{this, path},
+                             "g-flags", G_DBUS_PROXY_FLAGS_DO_NOT_AUTO_START, "g-name", g_dbus_proxy_get_name(voice),
+                             "g-connection", g_dbus_proxy_get_connection(voice), "g-object-path", path.c_str(),
+                             "g-interface-name", "org.freedesktop.ModemManager1.Call", nullptr);
+}
 
-void ModemLine::onCallsListed(GObject* voice, GAsyncResult* result, gpointer line) {
+void ModemLine::onCallRead(GObject* source, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<Reading> reading(static_cast<Reading*>(data));
   GError* error = nullptr;
-  GList* listed = mm_modem_voice_list_calls_finish(MM_MODEM_VOICE(voice), result, &error);
-  if (error) {
+  GObject* proxy = g_async_initable_new_finish(G_ASYNC_INITABLE(source), result, &error);
+  if (!proxy) {
     if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-      static_cast<ModemLine*>(line)->log(std::string("listing the calls failed: ") + error->message);
+      reading->line->log("reading a call failed: " + failureText(error));
     g_error_free(error);
     return;
   }
-  auto* self = static_cast<ModemLine*>(line);
-  for (GList* item = listed; item; item = item->next) self->follow(MM_CALL(item->data));
-  g_list_free_full(listed, g_object_unref);
+  ModemLine& line = *reading->line;
+  // Deleted while it was read: nothing to follow.
+  if (std::erase(line.reading_, reading->path)) {
+    gchar** properties = g_dbus_proxy_get_cached_property_names(G_DBUS_PROXY(proxy));
+    if (properties)
+      line.follow(MM_CALL(proxy));
+    else
+      line.explainVanished(reading->path);
+    g_strfreev(properties);
+  }
+  g_object_unref(proxy);
+}
+
+// A proxy whose properties did not load does not say why: the call went away
+// between its signal and the read. Asked once more, the bus gives the message.
+void ModemLine::explainVanished(const std::string& path) {
+  GDBusProxy* voice = G_DBUS_PROXY(voice_);
+  g_dbus_connection_call(g_dbus_proxy_get_connection(voice), g_dbus_proxy_get_name(voice), path.c_str(),
+                         "org.freedesktop.DBus.Properties", "GetAll",
+                         g_variant_new("(s)", "org.freedesktop.ModemManager1.Call"), nullptr,
+                         G_DBUS_CALL_FLAGS_NO_AUTO_START, operationTimeoutMs, cancellable_,
+                         +[](GObject* connection, GAsyncResult* result, gpointer line) {
+                           GError* error = nullptr;
+                           GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), result, &error);
+                           if (reply) {
+                             g_variant_unref(reply);
+                             return;
+                           }
+                           if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+                             static_cast<ModemLine*>(line)->log("reading a call failed: " + failureText(error));
+                           g_error_free(error);
+                         },
+                         this);
 }
 
 void ModemLine::follow(MMCall* proxy) {
-  if (find(mm_call_get_path(proxy))) return;
   Call& call = *calls_.emplace_back(std::make_unique<Call>(*this, proxy));
   stateChanged(call, call.state);
 }
@@ -264,10 +323,8 @@ void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
     return;
   }
   // Cancelled: the line is gone, and with it the interest in the answer.
-  if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
-    g_dbus_error_strip_remote_error(error);
-    operation->line->log(std::string(operation->name) + " failed: " + error->message);
-  }
+  if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+    operation->line->log(std::string(operation->name) + " failed: " + failureText(error));
   g_error_free(error);
 }
 

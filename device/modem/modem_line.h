@@ -33,6 +33,7 @@ public:
 private:
   struct Call;
   struct Operation;
+  struct Reading;
 
   bool ringing() const override;
   bool inProgress() const override;
@@ -40,8 +41,9 @@ private:
   void rejectRinging() override;
   void endInProgress() override;
 
-  void listCalls();
-  static void onCallsListed(GObject* voice, GAsyncResult* result, gpointer line);
+  void read(const std::string& path);
+  static void onCallRead(GObject* source, GAsyncResult* result, gpointer reading);
+  void explainVanished(const std::string& path);
   void follow(MMCall* proxy);
   Call* find(const std::string& path);
   void stateChanged(Call& call, MMCallState state);
@@ -59,6 +61,7 @@ private:
   gulong callAddedHandler_ = 0;
   gulong callDeletedHandler_ = 0;
   std::vector<std::unique_ptr<Call>> calls_;  // in the order they appeared
+  std::vector<std::string> reading_;          // paths of calls whose proxies are on their way
   PhoneShell shell_{*this};
   PhoneLogSink log_;
 };

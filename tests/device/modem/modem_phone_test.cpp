@@ -5,6 +5,8 @@
 #include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
 #include "tests/support/modem/modem_manager_rig.h"
+#include "tests/support/modem/phone_log_record.h"
+#include "tests/support/modem/phone_state_probe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,34 +29,6 @@ constexpr DWORD kTalking = PHONE_STATUS_CALL_TALKING;
 constexpr int kCallActive = 4;
 // Bounds of the waits: far above what a call takes, for a machine under load.
 constexpr std::chrono::milliseconds kLimit = 10s;
-
-DWORD status() {
-  DWORD value = 0;
-  RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
-  return value;
-}
-
-std::u16string number() {
-  WCHAR buffer[32] = u"";
-  RegistryGetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, buffer, 32);
-  return buffer;
-}
-
-bool waitForStatus(DWORD mask, DWORD wanted, std::chrono::milliseconds limit = kLimit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while ((status() & mask) != wanted) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
-
-void press(std::initializer_list<BYTE> keys) {
-  for (BYTE key : keys) {
-    keybd_event(key, 0, KEYEVENTF_SILENT, 0);
-    keybd_event(key, 0, KEYEVENTF_SILENT | KEYEVENTF_KEYUP, 0);
-  }
-}
 
 class ModemPhoneTest : public ::testing::Test {
 protected:
@@ -76,49 +49,30 @@ protected:
 
   void startPhone(const std::string& modemId = "") {
     phone_ = std::make_unique<ModemPhone>(ModemSettings{rig_->busAddress(), modemId},
-                                          [this](DWORD, const std::string& line) {
-                                            std::lock_guard lock(mutex_);
-                                            log_.push_back(line);
-                                          });
+                                          [this](DWORD, const std::string& line) { log_.add(line); });
   }
 
-  std::vector<std::string> log() {
-    std::lock_guard lock(mutex_);
-    return log_;
-  }
+  std::vector<std::string> log() { return log_.lines(); }
 
-  bool waitForLog(const std::string& line, std::chrono::milliseconds limit = kLimit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-      auto lines = log();
-      if (std::find(lines.begin(), lines.end(), line) != lines.end()) return true;
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      std::this_thread::sleep_for(5ms);
-    }
+  bool waitForLog(const std::string& line) {
+    return !log_.waitFor([&line](const std::string& seen) { return seen == line; }, kLimit).empty();
   }
 
   // Some line starting so, or "" when none came.
-  std::string logLineStarting(const std::string& start, std::chrono::milliseconds limit = kLimit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-      for (const std::string& line : log())
-        if (line.starts_with(start)) return line;
-      if (std::chrono::steady_clock::now() >= deadline) return "";
-      std::this_thread::sleep_for(5ms);
-    }
+  std::string logLineStarting(const std::string& start) {
+    return log_.waitFor([&start](const std::string& seen) { return seen.starts_with(start); }, kLimit);
   }
 
   void answerFirstCall(const std::string& caller) {
     modem().ring(caller);
     ASSERT_TRUE(waitForStatus(kRinging, kRinging));
-    press({VK_TSOFT1, VK_TTALK});
+    pressKeys({VK_TSOFT1, VK_TTALK});
     ASSERT_TRUE(waitForStatus(kRinging | kTalking, kTalking));
   }
 
   std::unique_ptr<ModemManagerRig> rig_;
   std::unique_ptr<ModemPhone> phone_;
-  std::mutex mutex_;
-  std::vector<std::string> log_;
+  PhoneLogRecord log_;
 };
 
 TEST_F(ModemPhoneTest, ARingPublishesTheNumberAndTheAnswerKeysAcceptIt) {
@@ -126,16 +80,16 @@ TEST_F(ModemPhoneTest, ARingPublishesTheNumberAndTheAnswerKeysAcceptIt) {
   ASSERT_TRUE(waitForLog("modem: using " + rig().modemPath()));
   modem().ring("+15551234567");
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
-  EXPECT_EQ(number(), u"+15551234567");
+  EXPECT_EQ(callerNumber(), u"+15551234567");
 
   modem().clearCommands();
-  press({VK_TSOFT1, VK_TTALK});
+  pressKeys({VK_TSOFT1, VK_TTALK});
   EXPECT_TRUE(modem().waitForCommand("ATA", kLimit));
   EXPECT_TRUE(waitForStatus(kRinging | kTalking, kTalking));
-  EXPECT_EQ(number(), u"");
+  EXPECT_EQ(callerNumber(), u"");
   EXPECT_THAT(modem().callCommands(), ::testing::ElementsAre("ATA")) << "the Talk after the soft key finds nothing ringing";
 
-  press({VK_TEND});
+  pressKeys({VK_TEND});
   EXPECT_TRUE(waitForStatus(kTalking, 0));
   EXPECT_TRUE(waitForLog("ended"));
 }
@@ -148,11 +102,11 @@ TEST_F(ModemPhoneTest, TheRingingBitWaitsForTheNumberOrOneSecond) {
   const auto rang = std::chrono::steady_clock::now();
   modem().ring("+15551234567", true);
   std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(status() & kRinging, 0u) << "raised before the number came";
+  EXPECT_EQ(phoneStatus() & kRinging, 0u) << "raised before the number came";
   modem().sendNumber();
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
   EXPECT_LT(std::chrono::steady_clock::now() - rang, 900ms) << "the number should raise it, not the second";
-  EXPECT_EQ(number(), u"+15551234567");
+  EXPECT_EQ(callerNumber(), u"+15551234567");
   modem().callerGivesUp();
   ASSERT_TRUE(waitForStatus(kRinging, 0));
   EXPECT_TRUE(waitForLog("gave up"));
@@ -162,7 +116,7 @@ TEST_F(ModemPhoneTest, TheRingingBitWaitsForTheNumberOrOneSecond) {
   modem().ring("");
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
   EXPECT_GE(std::chrono::steady_clock::now() - withheldRang, 900ms);
-  EXPECT_EQ(number(), u"");
+  EXPECT_EQ(callerNumber(), u"");
   EXPECT_TRUE(waitForLog("ring withheld"));
 }
 
@@ -172,7 +126,7 @@ TEST_F(ModemPhoneTest, ARefusedAnswerIsLoggedAndTheStateFollowsTheModem) {
   modem().refuseAnswer();
   modem().ring("+15551234567");
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
-  press({VK_TSOFT1, VK_TTALK});
+  pressKeys({VK_TSOFT1, VK_TTALK});
   std::string failure = logLineStarting("answer failed: ");
   EXPECT_NE(failure, "") << ::testing::PrintToString(log());
   EXPECT_THAT(failure, Not(::testing::HasSubstr("5551234567"))) << "the number stays out of error lines";
@@ -184,7 +138,7 @@ TEST_F(ModemPhoneTest, AModemOtherThanTheOneNamedIsLeftAlone) {
   EXPECT_TRUE(waitForLog("modem: no voice modem"));
   modem().ring("+15551234567");
   std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(status(), 0u);
+  EXPECT_EQ(phoneStatus(), 0u);
 }
 
 TEST_F(ModemPhoneTest, ModemManagerGoingAwayDuringARingLeavesTheLineIdleUntilItComesBack) {
@@ -196,15 +150,15 @@ TEST_F(ModemPhoneTest, ModemManagerGoingAwayDuringARingLeavesTheLineIdleUntilItC
   rig().stopModemManager();
   EXPECT_TRUE(waitForStatus(kRinging | kTalking, 0));
   EXPECT_TRUE(waitForLog("modem: ModemManager is not running"));
-  press({VK_TSOFT1, VK_TTALK});  // nothing to answer, nothing breaks
+  pressKeys({VK_TSOFT1, VK_TTALK});  // nothing to answer, nothing breaks
 
   ASSERT_NO_THROW(rig().startModemManager());
   ASSERT_TRUE(waitForLog("modem: using " + rig().modemPath()));
   modem().clearCommands();
   modem().ring("+15557654321");
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
-  EXPECT_EQ(number(), u"+15557654321");
-  press({VK_TSOFT1, VK_TTALK});
+  EXPECT_EQ(callerNumber(), u"+15557654321");
+  pressKeys({VK_TSOFT1, VK_TTALK});
   EXPECT_TRUE(modem().waitForCommand("ATA", kLimit));
   EXPECT_TRUE(rig().waitForCalls(
       [](const auto& calls) {

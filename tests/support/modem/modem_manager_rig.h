@@ -6,6 +6,7 @@
 
 #include "tests/support/modem/daemon_process.h"
 #include "tests/support/modem/fake_at_modem.h"
+#include "tests/support/modem/private_bus.h"
 
 #include <chrono>
 #include <memory>
@@ -13,16 +14,20 @@
 #include <thread>
 #include <vector>
 
-typedef struct _GDBusConnection GDBusConnection;
-
 class ModemManagerRig {
 public:
-  ModemManagerRig();
+  // ModemManager writes its log line by line on its main thread, and a busy disk
+  // stalls that thread for tens of milliseconds now and then, several times a
+  // call at the debug level: the tests keep that log for their failure messages,
+  // a benchmark has warnings only.
+  enum class Log { Debug, Quiet };
+
+  explicit ModemManagerRig(Log log = Log::Debug);
   ~ModemManagerRig();
   ModemManagerRig(const ModemManagerRig&) = delete;
   ModemManagerRig& operator=(const ModemManagerRig&) = delete;
 
-  const std::string& busAddress() const { return busAddress_; }
+  const std::string& busAddress() const { return bus_->address(); }
   FakeAtModem& modem() { return *modem_; }
   // The modem's object path, once it is there.
   const std::string& modemPath() const { return modemPath_; }
@@ -45,17 +50,15 @@ public:
 
 private:
   void tearDown();
-  void startBus();
   void handOverModem();
   std::string failure(const std::string& what) const;
 
+  Log log_;
   std::string folder_;
-  std::string busAddress_;
   std::string modemPath_;
-  std::unique_ptr<DaemonProcess> bus_;
+  std::unique_ptr<PrivateBus> bus_;
   std::unique_ptr<DaemonProcess> modemManager_;
   std::unique_ptr<FakeAtModem> modem_;
-  GDBusConnection* connection_ = nullptr;
 };
 
 template <typename Done>

@@ -1,0 +1,51 @@
+#pragma once
+// python3-dbusmock standing in for ModemManager on a private bus, for the cases
+// that need exact control of D-Bus timing: the test says when each signal goes
+// out and what each method answers. It shows one voice modem, registered, with
+// no calls; construction returns once it is on the bus, or throws with the
+// stand-in's own output.
+
+#include "tests/support/modem/daemon_process.h"
+#include "tests/support/modem/private_bus.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ModemManagerStandIn {
+public:
+  static constexpr const char* modemPath = "/org/freedesktop/ModemManager1/Modem/0";
+
+  // What a call's Accept does: Python run by the stand-in, with the call as `self`.
+  static const std::string acceptAnswers;
+  static std::string acceptRefused(const std::string& errorName, const std::string& message);
+
+  ModemManagerStandIn();
+  ~ModemManagerStandIn();
+  ModemManagerStandIn(const ModemManagerStandIn&) = delete;
+  ModemManagerStandIn& operator=(const ModemManagerStandIn&) = delete;
+
+  const std::string& busAddress() const { return bus_->address(); }
+
+  // A call rings in at `path` (under /org/freedesktop/ModemManager1/Call/):
+  // the object, then the modem's Calls, then CallAdded, as ModemManager does.
+  void ring(const std::string& path, const std::string& number, const std::string& accept = acceptAnswers);
+  // CallAdded for a call that is already gone: listed in Calls, not on the bus.
+  void announceVanished(const std::string& path);
+  // The call's object leaves the bus without a word.
+  void vanish(const std::string& path);
+  // The call is terminated (StateChanged), as when the caller gives up.
+  void terminate(const std::string& path);
+  // Out of Calls, with CallDeleted.
+  void deleteCall(const std::string& path);
+
+private:
+  void tearDown();
+  void mock(const std::string& path, const char* method, GVariant* parameters);
+  void publishCalls();
+
+  std::string folder_;
+  std::unique_ptr<PrivateBus> bus_;
+  std::unique_ptr<DaemonProcess> standIn_;
+  std::vector<std::string> calls_;
+};
