@@ -95,7 +95,8 @@ bool EmulatorTest::waitFor(const std::function<bool()>& done) {
   QElapsedTimer waited;
   waited.start();
   while (!done()) {
-    if (waited.elapsed() > 5000) return false;
+    // Generous: under ThreadSanitizer on two busy cores a call takes seconds.
+    if (waited.elapsed() > 20000) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   return true;

@@ -32,7 +32,7 @@ protected:
   // The tray icon, then Options and the item `id` (through its submenu when it has one).
   void showMainWindow();
   void pickMenuItem(UINT id);
-  // Waits, pumping Qt's events, until `done` holds or 5 s have passed.
+  // Waits, pumping Qt's events, until `done` holds or 20 s have passed.
   static bool waitFor(const std::function<bool()>& done);
 
   TemporaryDataFolder data;
