@@ -14,11 +14,11 @@ case_() {
   local tree="$work/$name"
   mkdir -p "$tree/scripts"
   printf 'platform/base:\nplatform/window: platform/base\napp: platform\ndevice: *\n' > "$tree/scripts/layers.txt"
-  local spec path
-  for spec in "$@"; do
-    path=${spec%%=*}
+  local entry path
+  for entry in "$@"; do
+    path=${entry%%=*}
     mkdir -p "$tree/$(dirname "$path")"
-    printf '%b' "${spec#*=}" > "$tree/$path"
+    printf '%b' "${entry#*=}" > "$tree/$path"
   done
   local output status
   output=$("$check" "$tree" 2>&1); status=$?
