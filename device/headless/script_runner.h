@@ -4,7 +4,6 @@
 // screen's input goes into the program's queue as raw events; `screen` prints
 // the published snapshot once the program has taken what came before.
 
-#include "device/headless/error_output.h"
 #include "device/headless/line_reader.h"
 #include "device/headless/script_command.h"
 #include "device/headless/transcript.h"

@@ -8,16 +8,16 @@
 #include "device/contacts/contact_source_choice.h"
 #include "device/emulator/emulator_run.h"
 #include "device/emulator/screen_shot.h"
-#include "device/headless/error_output.h"
 #include "device/headless/script_runner.h"
 #include "device/headless/transcript.h"
 #include "device/host/program_host.h"
 #include "device/main/options.h"
-#include "device/main/phone_choice.h"
 #include "device/main/program_version.h"
 #include "device/main/run_reports.h"
 #include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
+#include "device/modem/modem_phone.h"
+#include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
@@ -38,6 +38,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -115,6 +116,12 @@ bool displayAvailable() {
 
 PhoneLogSink intoTranscript(Transcript& transcript) {
   return [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); };
+}
+
+std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneLogSink log) {
+  if (options.phone == PhoneKind::Modem)
+    return std::make_unique<ModemPhone>(ModemSettings{"", options.modemId}, std::move(log));
+  return std::make_unique<SimulatedPhone>(std::move(log));
 }
 
 struct RunResult {
