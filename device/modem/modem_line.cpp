@@ -1,6 +1,6 @@
 #include "device/modem/modem_line.h"
 
-#include "device/phone/phone_state_publishing.h"
+#include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
 #include "platform/crt/utf8.h"
 

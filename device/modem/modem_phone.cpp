@@ -2,7 +2,7 @@
 
 #include "device/modem/modem_line.h"
 #include "device/phone/phone_shell.h"
-#include "device/phone/phone_state_publishing.h"
+#include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 

@@ -1,12 +1,14 @@
 #pragma once
 // What stands in for the phone under the program: it publishes the phone's state
-// values (phone_state_publishing.h) and takes the keys the program injects. It runs
+// values (publishPhoneState) and takes the keys the program injects. It runs
 // on a thread of its own; while it runs it is the key sink (platform/phone/keyboard.h), so run
 // one back end at a time.
 
 #include "platform/base/types.h"
+#include "platform/phone/registry.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Where a back end reports what happens to its calls: one line per event, stamped
@@ -24,3 +26,18 @@ public:
   // Ends the back end's thread; later keys and commands are dropped.
   virtual void stop() = 0;
 };
+
+// Writes "Status" and "Incoming Caller Number" for the program to read; `ringing`
+// holds the ringing caller's number (empty for a withheld one). The number goes up
+// before the ringing bit and comes down after it, so whoever the bit's
+// notification wakes reads the number of the call that rings.
+inline void publishPhoneState(const std::optional<std::u16string>& ringing, bool inProgress) {
+  const DWORD status = (ringing ? PHONE_STATUS_INCOMING_CALL : 0) | (inProgress ? PHONE_STATUS_CALL_TALKING : 0);
+  if (ringing) {
+    RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, ringing->c_str());
+    RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, status);
+  } else {
+    RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, status);
+    RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
+  }
+}

@@ -1,6 +1,6 @@
 #include "device/phone/phone_line.h"
 
-#include "device/phone/phone_state_publishing.h"
+#include "device/phone/phone_back_end.h"
 #include "platform/screen/quoted_text.h"
 
 #include <utility>

@@ -49,12 +49,9 @@ std::string firstModem(PrivateBus& bus) {
 }  // namespace
 
 ModemManagerRig::ModemManagerRig(Log log) : log_(log) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tervalo-mm-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-  folder_ = pattern;
   try {
-    modem_ = std::make_unique<FakeAtModem>(folder_ + "/at.sock");
-    bus_ = std::make_unique<PrivateBus>(folder_);
+    modem_ = std::make_unique<FakeAtModem>(folder_.at("at.sock"));
+    bus_ = std::make_unique<PrivateBus>(folder_.path());
     startModemManager();
   } catch (...) {
     tearDown();
@@ -68,11 +65,6 @@ void ModemManagerRig::tearDown() {
   modemManager_.reset();
   bus_.reset();
   modem_.reset();
-  if (!folder_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-    folder_.clear();
-  }
 }
 
 std::string ModemManagerRig::failure(const std::string& what) const {
@@ -96,7 +88,7 @@ void ModemManagerRig::startModemManager() {
     command.push_back("--log-level=WARN");
   modemManager_ = std::make_unique<DaemonProcess>(
       std::move(command),
-      std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus_->address()}, folder_ + "/ModemManager.log");
+      std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus_->address()}, folder_.at("ModemManager.log"));
   const bool owned = bus_->waitForOwner(MM_NAME, *modemManager_, START_LIMIT);
   if (!owned) throw std::runtime_error(failure("ModemManager did not come on the bus"));
   handOverModem();

@@ -54,7 +54,7 @@ private:
   std::string failure(const std::string& what) const;
 
   Log log_;
-  std::string folder_;
+  ScratchFolder folder_{"tervalo-mm"};  // goes last, after every daemon in it
   std::string modemPath_;
   std::unique_ptr<PrivateBus> bus_;
   std::unique_ptr<DaemonProcess> modemManager_;

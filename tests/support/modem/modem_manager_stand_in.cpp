@@ -39,16 +39,13 @@ std::string ModemManagerStandIn::acceptRefused(const std::string& errorName, con
 }
 
 ModemManagerStandIn::ModemManagerStandIn() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tervalo-mm-stand-in-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-  folder_ = pattern;
   try {
-    bus_ = std::make_unique<PrivateBus>(folder_);
+    bus_ = std::make_unique<PrivateBus>(folder_.path());
     // Debian's own interpreter: the one the package is installed for.
     standIn_ = std::make_unique<DaemonProcess>(
         std::vector<std::string>{"/usr/bin/python3", "-m", "dbusmock", "--session", "--is-object-manager", MM_NAME,
                                  MM_PATH, MM_NAME},
-        std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus_->address()}, folder_ + "/dbusmock.log");
+        std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus_->address()}, folder_.at("dbusmock.log"));
     if (!bus_->waitForOwner(MM_NAME, *standIn_, START_LIMIT))
       throw std::runtime_error("python3-dbusmock did not come on the bus\n--- it said:\n" + standIn_->output());
     // Before any client asks GetManagedObjects: libmm-glib's manager needs the answer at once.
@@ -67,11 +64,6 @@ ModemManagerStandIn::~ModemManagerStandIn() { tearDown(); }
 void ModemManagerStandIn::tearDown() {
   standIn_.reset();
   bus_.reset();
-  if (!folder_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-    folder_.clear();
-  }
 }
 
 void ModemManagerStandIn::mock(const std::string& path, const char* method, GVariant* parameters) {

@@ -44,7 +44,7 @@ private:
   void mock(const std::string& path, const char* method, GVariant* parameters);
   void publishCalls();
 
-  std::string folder_;
+  ScratchFolder folder_{"tervalo-mm-stand-in"};  // goes last, after every daemon in it
   std::unique_ptr<PrivateBus> bus_;
   std::unique_ptr<DaemonProcess> standIn_;
   std::vector<std::string> calls_;

@@ -1,6 +1,7 @@
 #include "tests/support/modem/private_bus.h"
 
 #include <gio/gio.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,17 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
 }
 
 // Its address is known before it starts: a socket in the folder, written into its configuration.
+ScratchFolder::ScratchFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+  path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
 PrivateBus::PrivateBus(const std::string& folder)
     : address_("unix:path=" + writeConfig(folder)),
       daemon_({"dbus-daemon", "--nofork", "--config-file=" + folder + "/bus.conf"}, {}, folder + "/bus.log") {

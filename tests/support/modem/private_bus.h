@@ -13,6 +13,23 @@
 typedef struct _GDBusConnection GDBusConnection;
 typedef struct _GVariant GVariant;
 
+// A fresh folder under the temporary folder, named from `prefix`, removed with
+// all it holds when it goes.
+class ScratchFolder {
+public:
+  explicit ScratchFolder(const std::string& prefix);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // `name` in this folder.
+  std::string at(const std::string& name) const { return path_ + "/" + name; }
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
 class PrivateBus {
 public:
   explicit PrivateBus(const std::string& folder);
