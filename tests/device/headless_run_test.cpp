@@ -3,6 +3,7 @@
 #include "tests/support/headless_run.h"
 #include "tests/support/temporary_data_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
@@ -482,7 +483,12 @@ TEST_F(HeadlessRunTest, TwoStartsOnOneFolderNeverBothRun) {
     ASSERT_NE(second, nullptr) << "one of them ends at once";
     HeadlessRun* first = second == &one ? &other : &one;
     int status = -1;
-    EXPECT_EQ(second->finish(status), (std::vector<std::string>{"brought the running instance forward", "end 0"}));
+    // On a loaded machine the first may not show its window within the second's
+    // 2 s search; either way the second hands over or says so, and ends.
+    EXPECT_THAT(second->finish(status),
+                ::testing::AnyOf(std::vector<std::string>{"brought the running instance forward", "end 0"},
+                                 std::vector<std::string>{
+                                     "another instance holds the data folder; its window was not found", "end 0"}));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(data.read(delayFile), "0100\n") << "the second wrote nothing";
     first->send("exit\n");
