@@ -66,10 +66,13 @@ TEST(EdsAbsence, WithoutTheServiceTheStoreIsNotRegisteredWithinTheBound) {
     std::chrono::milliseconds atMost;
   };
   const std::string silentAddress = "unix:path=" + bare.folder() + "/silent";
+  // Loose on purpose, for a loaded machine: quicker than the wait shows that no
+  // wait was made; a few waits show the wait is bounded, far under the bus's own 25 s.
+  const auto wait = EdsContactSource::registryWait;
   const Case cases[] = {
-      {"no session bus", nullptr, std::chrono::milliseconds(100)},
-      {"a bus without the registry service", bareBus.c_str(), std::chrono::milliseconds(500)},
-      {"a bus that never answers", silentAddress.c_str(), EdsContactSource::registryWait * 3 / 2},
+      {"no session bus", nullptr, wait},
+      {"a bus without the registry service", bareBus.c_str(), wait},
+      {"a bus that never answers", silentAddress.c_str(), wait * 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

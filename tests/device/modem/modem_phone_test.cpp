@@ -98,14 +98,15 @@ TEST_F(ModemPhoneTest, TheRingingBitWaitsForTheNumberOrOneSecond) {
   startPhone();
   ASSERT_TRUE(waitForLog("modem: using " + rig().modemPath()));
 
-  // RING first, +CLIP later: the bit comes with the number, before the second is up.
-  const auto rang = std::chrono::steady_clock::now();
+  // RING first, +CLIP later: the bit comes with the number. Which of the two
+  // raised it is told by the line's log ("ring NUMBER" or "ring withheld"), not
+  // by a clock, so a slow machine can't make it look otherwise.
   modem().ring("+15551234567", true);
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(phoneStatus() & kRinging, 0u) << "raised before the number came";
   modem().sendNumber();
   ASSERT_TRUE(waitForStatus(kRinging, kRinging));
-  EXPECT_LT(std::chrono::steady_clock::now() - rang, 900ms) << "the number should raise it, not the second";
+  EXPECT_EQ(logLineStarting("ring "), "ring +15551234567") << "the second raised it, not the number";
   EXPECT_EQ(callerNumber(), u"+15551234567");
   modem().callerGivesUp();
   ASSERT_TRUE(waitForStatus(kRinging, 0));
