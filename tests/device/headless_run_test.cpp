@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,24 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// Sends `script` to the program. A line "?EVENT" is the test's, not the
+// program's: the rest is sent once EVENT is in the transcript, so a step that
+// must come within a call's delay doesn't race the program on a loaded machine.
+void play(HeadlessRun& program, const std::string& script) {
+  std::istringstream lines(script);
+  std::string part;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("?")) {
+      part += line + "\n";
+      continue;
+    }
+    program.send(part);
+    part.clear();
+    EXPECT_TRUE(program.waitForEvent(line.substr(1))) << "no " << line.substr(1);
+  }
+  program.send(part);
+}
+
 class HeadlessRunTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -48,7 +67,7 @@ protected:
 
   std::vector<std::string> run(const std::string& script, int& exitStatus) {
     HeadlessRun program(data.path());
-    program.send(script);
+    play(program, script);
     return program.finish(exitStatus);
   }
 
@@ -78,7 +97,8 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
 
 // A call that no longer rings when the delay ends gets no keys: neither the
 // one the user took by hand (in Silent the reject keys would end it) nor the
-// one whose caller gave up. Those rows wait a longer delay, to act within it.
+// one whose caller gave up. Those rows act as soon as the call rings, well
+// within its delay, and wait past the delay's end.
 TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
   struct Row {
     const char* name;
@@ -87,15 +107,15 @@ TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
     std::vector<std::string> events;
   };
   const Row rows[] = {
-      {"accepted", "100", "ring 501234567\nwait 400\nhangup\nexit\n",
+      {"accepted", "100", "ring 501234567\n?key 0x72 up\nhangup\nexit\n",
        joined({{"ring 501234567"}, answerKeys, {"ended", "end 0"}})},
-      {"rejected", "100", "ring 600111222\nwait 400\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
+      {"rejected", "100", "ring 600111222\n?key 0x73 up\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
       {"ignored", "100", "ring 700333444\nwait 400\ngiveup\nexit\n", {"ring 700333444", "gave up", "end 0"}},
       {"withheld", "100", "ring\nwait 400\ngiveup\nclose\n", {"ring withheld", "gave up", "end 0"}},
-      {"answered by hand in Silent", "1000",
-       "tray\nmenu 32791\nring 501234567\nwait 500\nanswer\nwait 1500\nhangup\nexit\n",
+      {"answered by hand in Silent", "2000",
+       "tray\nmenu 32791\nring 501234567\n?ring 501234567\nanswer\n?answered\nwait 2500\nhangup\nexit\n",
        {"ring 501234567", "answered", "ended", "end 0"}},
-      {"caller gave up during the wait", "1000", "ring 501234567\nwait 500\ngiveup\nwait 1500\nexit\n",
+      {"caller gave up during the wait", "2000", "ring 501234567\n?ring 501234567\ngiveup\n?gave up\nwait 2500\nexit\n",
        {"ring 501234567", "gave up", "end 0"}},
   };
   for (const Row& row : rows) {
@@ -153,8 +173,11 @@ TEST_F(HeadlessRunTest, ATerminationSignalDuringStartUpIsKept) {
   HeadlessRun program(data.path());
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   // Before main blocks it, the signal would end the process at once, as any process.
-  for (int tries = 0; !program.blocks(SIGTERM) && tries < 2000; ++tries)
+  // A loaded machine may take seconds to get there.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!program.blocks(SIGTERM) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(program.blocks(SIGTERM)) << "the program never came to block the signal";
   program.signal(SIGTERM);
   expectEndSavingTheLists(program);
   EXPECT_TRUE(data.read("Documents and Settings/01Acceptdata.txt") == numbers) << "saved, without the short line";
@@ -348,15 +371,21 @@ std::string exampleScript(const std::string& name) {
   return script.str();
 }
 
-// The example script in the repository, played as written: Silent rejects the
-// caller on no list, and the delay set on the way is in force and saved.
+// The example script in the repository, played as written but for the test
+// waiting for each call's keys before the next line: Silent rejects the caller
+// on no list, and the delay set on the way is in force and saved.
 TEST_F(HeadlessRunTest, SilentModeExampleRejectsTheUnlistedCaller) {
   std::string script = exampleScript("silent_mode.txt");
   ASSERT_FALSE(script.empty());
+  for (auto [ring, lastKey] : {std::pair{"ring 700333444\n", "?key 0x73 up\n"}, {"ring 501234567\n", "?key 0x72 up\n"}}) {
+    auto at = script.find(ring);
+    ASSERT_NE(at, std::string::npos) << ring;
+    script.insert(at + std::strlen(ring), lastKey);
+  }
 
   HeadlessRun program(data.path());
   program.keepTrayEvents = true;
-  program.send(script);
+  play(program, script);
   int exitStatus = -1;
   EXPECT_EQ(program.finish(exitStatus),
             joined({{"tray NIM_ADD icon 177", "tray NIM_MODIFY icon 178", "ring 700333444"}, rejectKeys,

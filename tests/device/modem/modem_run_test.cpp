@@ -122,15 +122,16 @@ TEST_F(ModemRunTest, AWithheldCallerInSilentIsRejected) {
 }
 
 // ModemManager notices a ringing caller has gone only at its next call-list
-// poll, up to about 4.7 s after the ring: the delay outlasts that.
+// poll, up to about 4.7 s after the ring: the longest delay there is outlasts
+// that, with seconds to spare for a loaded machine.
 TEST_F(ModemRunTest, ACallerWhoGivesUpDuringTheWaitGetsNothingSent) {
-  data.write("Documents and Settings/01Acceptdelay.txt", "6000\n");
+  data.write("Documents and Settings/01Acceptdelay.txt", "9999\n");
   auto program = start(true);
   modem().ring("+15550001111");
   ASSERT_TRUE(program->waitForEvent("ring +15550001111"));
   modem().callerGivesUp();
-  ASSERT_TRUE(program->waitForEvent("gave up", 6s)) << ::testing::PrintToString(finish(*program));
-  program->send("wait 4000\n");
+  ASSERT_TRUE(program->waitForEvent("gave up", 9s)) << ::testing::PrintToString(finish(*program));
+  program->send("wait 6000\n");  // past the delay's end
   auto events = finish(*program);
   EXPECT_THAT(modem().callCommands(), IsEmpty()) << ::testing::PrintToString(events);
 }
