@@ -262,9 +262,11 @@ TEST_F(HeadlessRunTest, ScreenInputIsTakenWithoutComplaint) {
 // A call's wait takes no messages: the screen shows what it last showed, and
 // says so, rather than waiting the whole delay.
 TEST_F(HeadlessRunTest, ScreenDuringACallsWaitShowsTheLastSnapshot) {
-  data.write("Documents and Settings/01Acceptdelay.txt", "4000\n");
+  // The screen asks 1.5 s into a 6 s wait: late enough for a loaded machine to
+  // have begun it, early enough for the screen's own 2 s to end within it.
+  data.write("Documents and Settings/01Acceptdelay.txt", "6000\n");
   int exitStatus = -1;
-  auto events = run("ring 501234567\nwait 200\nscreen\nwait 2500\nhangup\nexit\n", exitStatus);
+  auto events = run("ring 501234567\nwait 1500\nscreen\nwait 3500\nhangup\nexit\n", exitStatus);
   EXPECT_EQ(exitStatus, 0);
   auto busy = std::ranges::find(events, "screen: the program is busy; its last snapshot follows");
   ASSERT_NE(busy, events.end());

@@ -21,7 +21,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto startBound = 10s;
+constexpr auto startBound = 30s;
 constexpr auto stopBound = 5s;
 constexpr const char* serviceNames[] = {"org.gnome.evolution.dataserver.AddressBook10",
                                         "org.gnome.evolution.dataserver.Sources5"};

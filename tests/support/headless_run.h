@@ -61,5 +61,5 @@ private:
   std::string partial_;
   std::vector<std::string> events_;
   std::size_t parsed_ = 0;
-  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(120);
 };

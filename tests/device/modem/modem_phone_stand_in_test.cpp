@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 constexpr DWORD kRinging = PHONE_STATUS_INCOMING_CALL;
 constexpr DWORD kTalking = PHONE_STATUS_CALL_TALKING;
-constexpr std::chrono::milliseconds kLimit = 10s;  // far above a call's pace, for a loaded machine
+constexpr std::chrono::milliseconds kLimit = 30s;  // far above a call's pace, for a loaded machine
 constexpr const char* kFirstCall = "/org/freedesktop/ModemManager1/Call/0";
 constexpr const char* kNextCall = "/org/freedesktop/ModemManager1/Call/1";
 constexpr const char* kCaller = "+15551234567";

@@ -28,7 +28,7 @@ constexpr DWORD kRinging = PHONE_STATUS_INCOMING_CALL;
 constexpr DWORD kTalking = PHONE_STATUS_CALL_TALKING;
 constexpr int kCallActive = 4;
 // Bounds of the waits: far above what a call takes, for a machine under load.
-constexpr std::chrono::milliseconds kLimit = 10s;
+constexpr std::chrono::milliseconds kLimit = 30s;
 
 class ModemPhoneTest : public ::testing::Test {
 protected:

@@ -85,7 +85,7 @@ TEST_F(ModemRunTest, AnAcceptedCallerIsAnsweredAndInSilentAWaitingCallEndsAlone)
   // the one in progress.
   modem().waitingCall("+15559876543");
   ASSERT_TRUE(program->waitForEvent("ring +15559876543"));
-  EXPECT_TRUE(modem().waitForCommand("AT+CHLD=12", 10s));
+  EXPECT_TRUE(modem().waitForCommand("AT+CHLD=12", 30s));
   ASSERT_TRUE(program->waitForEvent("rejected"));
   EXPECT_THAT(modem().callCommands(), ElementsAre("ATA", "AT+CHLD=12"));
   EXPECT_TRUE(rig->waitForCalls(
@@ -98,7 +98,7 @@ TEST_F(ModemRunTest, AnAcceptedCallerIsAnsweredAndInSilentAWaitingCallEndsAlone)
         return stateOf("/org/freedesktop/ModemManager1/Call/0") == kCallActive &&
                stateOf("/org/freedesktop/ModemManager1/Call/1") == kCallTerminated;
       },
-      10s))
+      30s))
       << describe(rig->calls());
   finish(*program);
 }
@@ -108,7 +108,7 @@ TEST_F(ModemRunTest, ARejectedCallerIsHungUp) {
   modem().ring("+48600111222");
   ASSERT_TRUE(program->waitForEvent("rejected"));
   EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
-  EXPECT_TRUE(rig->waitForCalls([](const auto& calls) { return calls.size() == 1 && calls[0].state == kCallTerminated; }, 10s));
+  EXPECT_TRUE(rig->waitForCalls([](const auto& calls) { return calls.size() == 1 && calls[0].state == kCallTerminated; }, 30s));
   finish(*program);
 }
 
