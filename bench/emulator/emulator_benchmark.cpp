@@ -16,6 +16,7 @@
 #include "platform/window/input.h"
 #include "platform/window/window_system.h"
 #include "resources/resource_ids.h"
+#include "tests/support/spawn_lists.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,6 @@
 #include <string>
 #include <thread>
 
-extern char** environ;
 
 namespace {
 
@@ -162,17 +162,13 @@ void BM_IdleEmulator(benchmark::State& state) {
   std::filesystem::create_directories(data.at("runtime"));
   std::vector<std::string> variables{"QT_QPA_PLATFORM=offscreen", "TERVALO_RUNTIME_DIR=" + data.at("runtime"),
                                      "HOME=" + data.path(), "XDG_RUNTIME_DIR=" + data.at("runtime")};
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
-  std::string binary = TERVALO_BINARY, dataDir = data.path();
-  char* argv[] = {binary.data(), const_cast<char*>("--data-dir"), dataDir.data(), nullptr};
+  std::vector<std::string> arguments{TERVALO_BINARY, "--data-dir", data.path()};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, nullTerminated(arguments).data(), nullTerminated(variables).data());
   posix_spawn_file_actions_destroy(&actions);
   std::this_thread::sleep_for(std::chrono::seconds(3));  // start-up done, the first snapshot drawn
   if (pid < 0 || waitpid(pid, nullptr, WNOHANG) != 0) state.SkipWithError("the emulator did not start");

@@ -1,6 +1,7 @@
 // The program end to end: the tervalo executable run headless on the simulated phone.
 
 #include "tests/support/headless_run.h"
+#include "tests/support/spawn_lists.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gmock/gmock.h>
@@ -29,14 +30,6 @@
 namespace {
 
 constexpr std::size_t LONGEST_SCRIPT_LINE = 64 * 1024;
-
-// The texts as posix_spawn takes them, ending in a null.
-std::vector<char*> pointersTo(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
 
 // Sends `script` to the program. A line "?EVENT" is the test's, not the
 // program's: the rest is sent once EVENT is in the transcript, so a step that
@@ -300,8 +293,8 @@ int runWith(std::vector<std::string> arguments, std::vector<std::string> environ
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   arguments.insert(arguments.begin(), TERVALO_BINARY);
   pid_t pid = -1;
-  EXPECT_EQ(posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, pointersTo(arguments).data(),
-                        pointersTo(environment).data()),
+  EXPECT_EQ(posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, nullTerminated(arguments).data(),
+                        nullTerminated(environment).data()),
             0);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);

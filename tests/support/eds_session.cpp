@@ -1,5 +1,7 @@
 #include "tests/support/eds_session.h"
 
+#include "tests/support/spawn_lists.h"
+
 #include <libebook/libebook.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -168,11 +170,8 @@ void EdsSession::startBus(bool services) {
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addclose(&actions, output[0]);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
   pid_t launcher = -1;
-  int spawned = posix_spawnp(&launcher, "dbus-daemon", &actions, nullptr, argv.data(), environ);
+  int spawned = posix_spawnp(&launcher, "dbus-daemon", &actions, nullptr, nullTerminated(arguments).data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
   if (spawned != 0) {

@@ -1,5 +1,7 @@
 #include "tests/support/headless_run.h"
 
+#include "tests/support/spawn_lists.h"
+
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,23 +12,6 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-
-extern char** environ;
-
-namespace {
-
-// The environment with the folder through which instances find each other
-// replaced, and `added` on top.
-std::vector<std::string> environmentWith(const std::string& runtimeFolder, const std::vector<std::string>& added) {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable; ++variable)
-    if (std::string(*variable).rfind("TERVALO_RUNTIME_DIR=", 0) != 0) variables.emplace_back(*variable);
-  variables.push_back("TERVALO_RUNTIME_DIR=" + runtimeFolder);
-  variables.insert(variables.end(), added.begin(), added.end());
-  return variables;
-}
-
-}  // namespace
 
 HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder,
                          const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
@@ -43,14 +28,13 @@ HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::string& runti
   posix_spawn_file_actions_addclose(&actions, output[0]);
   std::vector<std::string> args{TERVALO_BINARY, "--headless", "--data-dir", dataFolder};
   args.insert(args.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> variables = environmentWith(runtimeFolder, environment);
-  std::vector<char*> env;
-  for (std::string& variable : variables) env.push_back(variable.data());
-  env.push_back(nullptr);
-  EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), env.data()), 0);
+  // The folder through which instances find each other is always the run's own.
+  std::vector<std::string> variables{"TERVALO_RUNTIME_DIR=" + runtimeFolder};
+  variables.insert(variables.end(), environment.begin(), environment.end());
+  variables = environmentWith(variables);
+  EXPECT_EQ(posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, nullTerminated(args).data(),
+                        nullTerminated(variables).data()),
+            0);
   posix_spawn_file_actions_destroy(&actions);
   close(input[0]);
   close(output[1]);

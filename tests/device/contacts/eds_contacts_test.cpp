@@ -6,6 +6,7 @@
 #include "device/contacts/vcard_contacts.h"
 #include "platform/contacts/com.h"
 #include "tests/support/eds_session.h"
+#include "tests/support/spawn_lists.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
@@ -172,16 +173,14 @@ TEST_F(EdsContactsTest, TheHeadlessRunPicksAContactFromTheBook) {
              "tap 197 337\n"   // OK
              "tap 318 366\n"   // OK: the list dialog closes
              "exit\n");
-  std::string binary = TERVALO_BINARY, dataDir = data.path(), script = data.at("script.txt");
-  std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
-                          dataDir.data(), const_cast<char*>("--contacts"), const_cast<char*>("eds"),
-                          const_cast<char*>("--script"), script.data(), nullptr};
+  std::vector<std::string> arguments{TERVALO_BINARY, "--headless", "--data-dir",        data.path(),
+                                     "--contacts",   "eds",        "--script", data.at("script.txt")};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
   // The run inherits the session's bus and folders.
-  ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
+  ASSERT_EQ(posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, nullTerminated(arguments).data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);

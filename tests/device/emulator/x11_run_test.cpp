@@ -6,6 +6,7 @@
 
 #include "device/emulator/screen_look.h"
 #include "platform/window/metrics.h"
+#include "tests/support/spawn_lists.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <QPoint>
@@ -35,36 +36,24 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
 
-// A child process with `extra` added to the environment; stdout to `output` when given.
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& extra,
+// A child process with `extra` added to the environment, on the X server a
+// test gives it, never another; stdout to `output` when given.
+pid_t spawn(std::vector<std::string> arguments, const std::vector<std::string>& extra,
             const std::string& output = "/dev/null") {
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable; ++variable) {
-    std::string entry = *variable;
-    bool replaced = false;
-    for (const std::string& added : extra) replaced |= entry.substr(0, entry.find('=')) == added.substr(0, added.find('='));
-    if (!replaced && !entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("WAYLAND_DISPLAY="))
-      variables.push_back(entry);
-  }
-  variables.insert(variables.end(), extra.begin(), extra.end());
-  std::vector<char*> argv, envp;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  std::vector<std::string> variables = environmentWith(extra, {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"});
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  if (posix_spawnp(&pid, arguments[0].c_str(), &actions, nullptr, nullTerminated(arguments).data(),
+                   nullTerminated(variables).data()) != 0)
+    pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }

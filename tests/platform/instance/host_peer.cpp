@@ -1,5 +1,7 @@
 #include "host_peer.h"
 
+#include "tests/support/spawn_lists.h"
+
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -14,10 +16,8 @@ HostPeer::HostPeer(const std::string& className, const std::string& title) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (int target : {STDIN_FILENO, STDOUT_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], target);
-  std::string binary = INSTANCE_PEER;
-  std::vector<char*> argv{binary.data(), const_cast<char*>("--host"), const_cast<char*>(className.c_str()),
-                          const_cast<char*>(title.c_str()), nullptr};
-  if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+  std::vector<std::string> arguments{INSTANCE_PEER, "--host", className, title};
+  if (posix_spawn(&pid_, INSTANCE_PEER, &actions, nullptr, nullTerminated(arguments).data(), environ) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   channel_ = ends[0];

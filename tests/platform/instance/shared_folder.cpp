@@ -1,6 +1,7 @@
 #include "shared_folder.h"
 
 #include "platform/window/window_system.h"
+#include "tests/support/spawn_lists.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -61,11 +62,9 @@ HWND SharedWindowTest::createWindow(LPCWSTR className, LPCWSTR windowTitle) {
 void SharedWindowTest::useFolder(const std::string& path) { setenv("TERVALO_RUNTIME_DIR", path.c_str(), 1); }
 
 int SharedWindowTest::runPeer(const std::string& className, const std::string& windowTitle) {
-  std::string binary = INSTANCE_PEER;
-  std::vector<char*> argv{binary.data(), const_cast<char*>(className.c_str()),
-                          const_cast<char*>(windowTitle.c_str()), nullptr};
+  std::vector<std::string> arguments{INSTANCE_PEER, className, windowTitle};
   pid_t peer = -1;
-  if (posix_spawn(&peer, binary.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&peer, INSTANCE_PEER, nullptr, nullptr, nullTerminated(arguments).data(), environ) != 0) return -1;
   int status = 0;
   waitpid(peer, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,5 +1,7 @@
 #include "tests/support/modem/daemon_process.h"
 
+#include "tests/support/spawn_lists.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,25 +14,18 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
-
 DaemonProcess::DaemonProcess(std::vector<std::string> argv, std::vector<std::string> environment,
                              std::string logPath)
     : name_(argv.at(0)), logPath_(std::move(logPath)) {
-  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
-  std::vector<char*> args;
-  for (std::string& arg : argv) args.push_back(arg.data());
-  args.push_back(nullptr);
-  std::vector<char*> env;
-  for (std::string& variable : environment) env.push_back(variable.data());
-  env.push_back(nullptr);
+  environment = environmentWith(environment);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  int result = posix_spawnp(&pid_, name_.c_str(), &actions, nullptr, args.data(), env.data());
+  int result = posix_spawnp(&pid_, name_.c_str(), &actions, nullptr, nullTerminated(argv).data(),
+                            nullTerminated(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   if (result != 0) throw std::runtime_error("cannot start " + name_ + ": " + std::strerror(result));
 }
