@@ -6,10 +6,10 @@
 // 2 for a command line that can't be followed, 3 when script lines were refused.
 
 #include "device/contacts/contact_source_choice.h"
-#include "device/emulator/emulator_run.h"
-#include "device/emulator/screen_shot.h"
-#include "device/headless/script_runner.h"
-#include "device/headless/transcript.h"
+#include "device/main/emulator_run.h"
+#include "device/qt/screen_shot.h"
+#include "device/script/script_runner.h"
+#include "device/session/transcript.h"
 #include "device/host/program_host.h"
 #include "device/main/options.h"
 #include "device/main/program_version.h"

@@ -1,6 +1,6 @@
 #include "device/main/run_reports.h"
 
-#include "device/headless/transcript.h"
+#include "device/session/transcript.h"
 #include "platform/base/clock.h"
 #include "platform/screen/quoted_text.h"
 

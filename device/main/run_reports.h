@@ -4,7 +4,7 @@
 // line on standard error and the same line in the transcript, the phone's event
 // log. The program itself reports nothing.
 
-#include "device/headless/transcript.h"
+#include "device/session/transcript.h"
 #include "platform/crt/file_problems.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "device/main/termination_signals.h"
 
-#include "device/headless/program_requests.h"
+#include "device/session/program_requests.h"
 
 #include <poll.h>
 #include <pthread.h>

@@ -1,0 +1,80 @@
+#include "device/qt/phone_panel.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+QPushButton* button(const QString& text, const std::function<void()>& action, QWidget* parent) {
+  auto* made = new QPushButton(text, parent);
+  QObject::connect(made, &QPushButton::clicked, parent, [action] {
+    if (action) action();
+  });
+  return made;
+}
+
+QString lineText(const LineState& state) { return QStringLiteral("Line: ") + QString::fromStdString(state.words()); }
+
+}  // namespace
+
+PhonePanel::PhonePanel(PhoneControls controls, const QString& dataFolder, QWidget* parent)
+    : QWidget(parent), controls_(std::move(controls)) {
+  auto* calls = new QGroupBox(QStringLiteral("Calls"), this);
+  number_ = new QLineEdit(calls);
+  number_->setPlaceholderText(QStringLiteral("Number"));
+  withheld_ = new QCheckBox(QStringLiteral("Ring withheld"), calls);
+  ring_ = button(QStringLiteral("Ring"), [this] { ring(); }, calls);
+  answer_ = button(QStringLiteral("Answer"), controls_.answer, calls);
+  giveUp_ = button(QStringLiteral("Caller gives up"), controls_.giveUp, calls);
+  hangUp_ = button(QStringLiteral("Hang up"), controls_.hangUp, calls);
+  connect(number_, &QLineEdit::returnPressed, this, [this] { ring(); });
+  connect(withheld_, &QCheckBox::toggled, number_, &QLineEdit::setDisabled);
+
+  auto* grid = new QGridLayout(calls);
+  grid->addWidget(number_, 0, 0);
+  grid->addWidget(ring_, 0, 1);
+  grid->addWidget(withheld_, 1, 0, 1, 2);
+  grid->addWidget(answer_, 2, 0);
+  grid->addWidget(giveUp_, 2, 1);
+  grid->addWidget(hangUp_, 3, 0);
+
+  line_ = new QLabel(lineText(state_), this);
+  line_->setWordWrap(true);
+  log_ = new QPlainTextEdit(this);
+  log_->setReadOnly(true);
+  log_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  log_->setPlaceholderText(QStringLiteral("The phone's events come here."));
+  auto* folder = new QLabel(QStringLiteral("Data folder: ") + dataFolder, this);
+  folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  folder->setWordWrap(true);
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(calls);
+  column->addWidget(line_);
+  column->addWidget(new QLabel(QStringLiteral("Events"), this));
+  column->addWidget(log_, 1);
+  column->addWidget(folder);
+}
+
+void PhonePanel::ring() {
+  if (!controls_.ring) return;
+  if (withheld_->isChecked()) {
+    controls_.ring(u"");
+    return;
+  }
+  QString number = number_->text().trimmed();
+  if (number.isEmpty()) return;
+  controls_.ring(number.toStdU16String());
+}
+
+void PhonePanel::addEvent(unsigned elapsedMs, const std::string& event) {
+  state_.take(event);
+  line_->setText(lineText(state_));
+  QString stamp = QStringLiteral("%1.%2 s").arg(elapsedMs / 1000).arg(elapsedMs % 1000, 3, 10, QLatin1Char('0'));
+  log_->appendPlainText(stamp + QStringLiteral("  ") + QString::fromStdString(event));
+  log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
+}
