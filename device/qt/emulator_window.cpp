@@ -2,6 +2,7 @@
 
 #include "device/session/key_strokes.h"
 #include "device/session/program_requests.h"
+#include "platform/base/phone_keys.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -9,33 +10,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <string_view>
 #include <utility>
 
 namespace {
-
-// The device's keys reach the program as `key NAME` does in a script.
-struct DeviceKey {
-  const char* label;
-  const char* keyName;  // nullptr: Rotate
-};
-
-constexpr DeviceKey deviceKeyTable[] = {
-    {"Left soft", "soft1"}, {"Right soft", "soft2"}, {"Talk", "talk"}, {"End", "end"}, {"Rotate", nullptr},
-};
 
 // Shown and not minimised: what a user of the phone would see.
 bool mainWindowShown(const ScreenSnapshot& screen) {
   for (const WindowSnapshot& window : screen.windows)
     if (window.className == u"TERVALO") return window.visible && !window.minimized;
   return false;
-}
-
-void press(const DeviceKey& key) {
-  if (!key.keyName) {
-    requestRotation();
-    return;
-  }
-  if (auto strokes = keyStrokesNamed(key.keyName)) queueKeyStrokes(*strokes);
 }
 
 }  // namespace
@@ -86,12 +71,19 @@ QWidget* EmulatorWindow::deviceKeys() {
   auto* keys = new QWidget(this);
   auto* row = new QHBoxLayout(keys);
   row->setContentsMargins(0, 0, 0, 0);
-  for (const DeviceKey& key : deviceKeyTable) {
-    auto* button = new QPushButton(QString::fromLatin1(key.label), keys);
+  // The phone's keys with a button reach the program as `key NAME` does in a script.
+  auto add = [&](std::string_view label, const std::function<void()>& press) {
+    auto* button = new QPushButton(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())), keys);
     button->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the screen
-    connect(button, &QPushButton::clicked, this, [&key] { press(key); });
+    connect(button, &QPushButton::clicked, this, press);
     row->addWidget(button);
-  }
+  };
+  for (const PhoneKey& key : phoneKeys())
+    if (!key.button.empty())
+      add(key.button, [&key] {
+        if (auto strokes = keyStrokesNamed(key.name)) queueKeyStrokes(*strokes);
+      });
+  add("Rotate", requestRotation);
   return keys;
 }
 

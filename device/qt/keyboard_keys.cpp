@@ -1,43 +1,31 @@
 #include "device/qt/keyboard_keys.h"
 
-#include "device/session/key_strokes.h"
+#include "platform/base/phone_keys.h"
+
+#include <QKeySequence>
+#include <QString>
 
 namespace {
-
-struct KeyName {
-  int key;
-  Qt::KeyboardModifiers modifiers;
-  const char* name;
-};
-
-// F1 and F2 stand for the soft keys, F3 and F4 for Talk and End.
-const KeyName keyNames[] = {
-    {Qt::Key_Return, Qt::NoModifier, "enter"},   {Qt::Key_Enter, Qt::KeypadModifier, "enter"},
-    {Qt::Key_Escape, Qt::NoModifier, "escape"},  {Qt::Key_Tab, Qt::NoModifier, "tab"},
-    {Qt::Key_Backtab, Qt::ShiftModifier, "shift+tab"}, {Qt::Key_Up, Qt::NoModifier, "up"},
-    {Qt::Key_Down, Qt::NoModifier, "down"},      {Qt::Key_Left, Qt::NoModifier, "left"},
-    {Qt::Key_Right, Qt::NoModifier, "right"},    {Qt::Key_Backspace, Qt::NoModifier, "back"},
-    {Qt::Key_Space, Qt::NoModifier, "space"},    {Qt::Key_F1, Qt::NoModifier, "soft1"},
-    {Qt::Key_F2, Qt::NoModifier, "soft2"},       {Qt::Key_F3, Qt::NoModifier, "talk"},
-    {Qt::Key_F4, Qt::NoModifier, "end"},         {Qt::Key_A, Qt::ControlModifier, "ctrl+a"},
-    {Qt::Key_Q, Qt::ControlModifier, "ctrl+q"},
-};
 
 // Keypad keys and a held Shift (for Backtab) do not make another key.
 Qt::KeyboardModifiers significant(Qt::KeyboardModifiers modifiers) {
   return modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
-}  // namespace
-
-const char* keyNameFor(int key, Qt::KeyboardModifiers modifiers) {
-  for (const KeyName& named : keyNames)
-    if (named.key == key && significant(named.modifiers) == significant(modifiers)) return named.name;
-  return nullptr;
+bool standsFor(const PhoneKey& phoneKey, int key, Qt::KeyboardModifiers modifiers) {
+  const QString desktopKeys = QString::fromLatin1(phoneKey.desktopKeys.data(), phoneKey.desktopKeys.size());
+  for (const QString& written : desktopKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    QKeyCombination combination = QKeySequence::fromString(written, QKeySequence::PortableText)[0];
+    if (combination.key() == key && significant(combination.keyboardModifiers()) == significant(modifiers)) return true;
+  }
+  return false;
 }
 
+}  // namespace
+
 std::optional<std::vector<KeyStroke>> keyStrokesFor(const QKeyEvent& event) {
-  if (const char* name = keyNameFor(event.key(), event.modifiers())) return keyStrokesNamed(name);
+  for (const PhoneKey& key : phoneKeys())
+    if (standsFor(key, event.key(), event.modifiers())) return keyStrokesNamed(key.name);
   if (significant(event.modifiers())) return std::nullopt;
   // Digits, letters and punctuation arrive as the characters they type.
   QString text = event.text();

@@ -16,9 +16,9 @@ struct KeyStroke {
   bool operator==(const KeyStroke&) const = default;
 };
 
-// enter, escape, tab, shift+tab, up, down, left, right, back, space, star,
-// pound, ctrl+a, ctrl+q, soft1, soft2, talk, end, or a single character;
-// nullopt for any other.
+// A name of the phone's key table (platform/base/phone_keys.h: enter, escape,
+// tab, shift+tab, up, down, left, right, back, space, star, pound, ctrl+a,
+// ctrl+q, soft1, soft2, talk, end), or a single character; nullopt for any other.
 std::optional<std::vector<KeyStroke>> keyStrokesNamed(std::string_view name);
 // Each character's key down, carrying the character, then its key up.
 std::vector<KeyStroke> keyStrokesTyping(std::u16string_view text);

@@ -1,5 +1,4 @@
 #include "platform/base/clock.h"
-#include "platform/base/virtual_keys.h"
 #include "platform/window/capture.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input.h"
@@ -78,21 +77,3 @@ void queuePointerDown(int screenX, int screenY) { queue(InputEvent::Kind::Pointe
 void queuePointerUp(int screenX, int screenY) { queue(InputEvent::Kind::PointerUp, POINT{screenX, screenY}, 0, 0); }
 void queueKeyDown(UINT virtualKey, WCHAR character) { queue(InputEvent::Kind::KeyDown, POINT{}, virtualKey, character); }
 void queueKeyUp(UINT virtualKey) { queue(InputEvent::Kind::KeyUp, POINT{}, virtualKey, 0); }
-
-WCHAR characterOfKey(UINT virtualKey) {
-  if (virtualKey >= '0' && virtualKey <= '9') return static_cast<WCHAR>(virtualKey);
-  if (virtualKey >= 'A' && virtualKey <= 'Z') return static_cast<WCHAR>(virtualKey - 'A' + 'a');
-  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) return static_cast<WCHAR>(u'0' + (virtualKey - VK_NUMPAD0));
-  switch (virtualKey) {
-    case VK_BACK: return 0x08;
-    case VK_TAB: return u'\t';
-    case VK_RETURN: return u'\r';
-    case VK_ESCAPE: return 0x1B;
-    case VK_SPACE: return u' ';
-    case VK_MULTIPLY:
-    case VK_TSTAR: return u'*';
-    case VK_ADD: return u'+';
-    case VK_TPOUND: return u'#';
-    default: return 0;
-  }
-}

@@ -1,4 +1,5 @@
 #include "platform/base/clock.h"
+#include "platform/base/phone_keys.h"
 #include "platform/window/input.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
