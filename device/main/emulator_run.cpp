@@ -5,6 +5,7 @@
 #include "device/qt/shared_images.h"
 #include "device/session/program_requests.h"
 #include "device/script/script_runner.h"
+#include "device/session/transcript_lines.h"
 #include "device/host/program_host.h"
 #include "device/phone/simulated_phone.h"
 #include "platform/base/clock.h"
@@ -64,8 +65,8 @@ int runEmulator(int script, const std::string& dataFolder, Transcript& transcrip
 
   WindowThreadQueue queue;
   EmulatorWindow* window = nullptr;
-  SimulatedPhone phone([&](DWORD time, const std::string& event) {
-    transcript.write(time, event);
+  SimulatedPhone phone([&](DWORD time, const PhoneEvent& event) {
+    transcript.write(time, phoneEventLine(event));
     queue.post([&window, elapsed = time - start, event] { window->panel().addEvent(elapsed, event); });
   });
   EmulatorWindow shown(queue, controlsOf(phone), QString::fromStdString(dataFolder), programIcon());

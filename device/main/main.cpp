@@ -10,6 +10,7 @@
 #include "device/qt/screen_shot.h"
 #include "device/script/script_runner.h"
 #include "device/session/transcript.h"
+#include "device/session/transcript_lines.h"
 #include "device/host/program_host.h"
 #include "device/main/options.h"
 #include "device/main/program_version.h"
@@ -102,11 +103,6 @@ void setUpPlatform(const Options& options) {
   });
 }
 
-std::string describeTrayChange(const TrayChange& change) {
-  static constexpr const char* operations[] = {"NIM_ADD", "NIM_MODIFY", "NIM_DELETE"};
-  return std::string("tray ") + operations[change.operation % 3] + " icon " + std::to_string(change.iconResourceId);
-}
-
 // Qt's own choice of platform counts too (offscreen, say).
 bool displayAvailable() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -114,11 +110,11 @@ bool displayAvailable() {
   return false;
 }
 
-PhoneLogSink intoTranscript(Transcript& transcript) {
-  return [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); };
+PhoneEventSink intoTranscript(Transcript& transcript) {
+  return [&transcript](DWORD time, const PhoneEvent& event) { transcript.write(time, phoneEventLine(event)); };
 }
 
-std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneLogSink log) {
+std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneEventSink log) {
   if (options.phone == PhoneKind::Modem)
     return std::make_unique<ModemPhone>(ModemSettings{"", options.modemId}, std::move(log));
   return std::make_unique<SimulatedPhone>(std::move(log));
@@ -204,17 +200,17 @@ int main(int argc, char** argv) {
   bool heldElsewhere = lock.state() == crt::DataFolderLock::State::heldElsewhere;
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
   if (handOverToRunningInstance(loadEmbeddedResources(), search, transcript) || heldElsewhere) {
-    transcript.write(timeGetTime(), "end 0");
+    transcript.write(timeGetTime(), endLine(0));
     return 0;
   }
 
   setUpPlatform(*options);
   RunReports reports(transcript);
   setTrayListener([&transcript](const TrayChange& change) {
-    transcript.write(timeGetTime(), describeTrayChange(change));
+    transcript.write(timeGetTime(), trayChangeLine(change));
   });
   RunResult result = options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, transcript);
   setTrayListener({});
-  transcript.write(timeGetTime(), "end " + std::to_string(result.exitCode));
+  transcript.write(timeGetTime(), endLine(result.exitCode));
   return result.refusedLines ? LINES_REFUSED : result.exitCode;
 }

@@ -7,8 +7,6 @@
 #include "device/session/transcript.h"
 #include "platform/crt/file_problems.h"
 
-#include <string>
-
 class RunReports {
 public:
   explicit RunReports(Transcript& transcript);
@@ -16,6 +14,3 @@ public:
   RunReports(const RunReports&) = delete;
   RunReports& operator=(const RunReports&) = delete;
 };
-
-// The line for `problem`, e.g. "error: cannot save /d/x.txt: No space left on device".
-std::string describeFileProblem(const crt::FileProblem& problem);

@@ -17,7 +17,7 @@ struct ModemSettings {
 
 class ModemPhone : public PhoneBackEnd {
 public:
-  ModemPhone(ModemSettings settings, PhoneLogSink log);
+  ModemPhone(ModemSettings settings, PhoneEventSink events);
   ~ModemPhone() override;
   ModemPhone(const ModemPhone&) = delete;
   ModemPhone& operator=(const ModemPhone&) = delete;

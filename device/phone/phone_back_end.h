@@ -4,16 +4,12 @@
 // on a thread of its own; while it runs it is the key sink (platform/phone/keyboard.h), so run
 // one back end at a time.
 
+#include "device/session/phone_event.h"
 #include "platform/base/types.h"
 #include "platform/phone/registry.h"
 
-#include <functional>
 #include <optional>
 #include <string>
-
-// Where a back end reports what happens to its calls: one line per event, stamped
-// with timeGetTime() of the moment the event was given to the phone.
-using PhoneLogSink = std::function<void(DWORD time, const std::string& line)>;
 
 class PhoneBackEnd {
 public:

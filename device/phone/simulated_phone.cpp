@@ -5,7 +5,7 @@
 
 #include <utility>
 
-SimulatedPhone::SimulatedPhone(PhoneLogSink log) : line_(std::move(log)), thread_([this] { run(); }) {
+SimulatedPhone::SimulatedPhone(PhoneEventSink events) : line_(std::move(events)), thread_([this] { run(); }) {
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 
@@ -48,7 +48,7 @@ void SimulatedPhone::stop() {
   thread_.join();
 }
 
-// Stamped when given, not when handled, so the log doesn't depend on the thread's pace.
+// Stamped when given, not when handled, so the events' times don't depend on the thread's pace.
 void SimulatedPhone::enqueue(Task task) {
   const DWORD time = timeGetTime();
   {

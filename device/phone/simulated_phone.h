@@ -17,7 +17,7 @@
 
 class SimulatedPhone : public PhoneBackEnd {
 public:
-  explicit SimulatedPhone(PhoneLogSink log = {});
+  explicit SimulatedPhone(PhoneEventSink events = {});
   ~SimulatedPhone() override;
   SimulatedPhone(const SimulatedPhone&) = delete;
   SimulatedPhone& operator=(const SimulatedPhone&) = delete;

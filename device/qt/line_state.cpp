@@ -1,23 +1,26 @@
 #include "device/qt/line_state.h"
 
+#include "platform/screen/quoted_text.h"
+
 namespace {
 
-std::string caller(const std::string& number) { return number.empty() ? "a withheld number" : number; }
+std::string caller(const std::string& number) { return number.empty() ? "a withheld number" : escapedUtf8(number); }
 
 }  // namespace
 
-void LineState::take(const std::string& event) {
-  if (event == "ring withheld")
-    ringing_ = "";
-  else if (event.starts_with("ring ") && event != "ring ignored")
-    ringing_ = event.substr(5);
-  else if (event == "answered") {
-    inCall_ = ringing_.value_or("");
-    ringing_.reset();
-  } else if (event == "rejected" || event == "gave up")
-    ringing_.reset();
-  else if (event == "ended")
-    inCall_.reset();
+void LineState::take(const PhoneEvent& event) {
+  using Kind = PhoneEvent::Kind;
+  switch (event.kind) {
+    case Kind::Ring: ringing_ = event.number; break;
+    case Kind::Answered:
+      inCall_ = ringing_.value_or("");
+      ringing_.reset();
+      break;
+    case Kind::Rejected:
+    case Kind::GaveUp: ringing_.reset(); break;
+    case Kind::Ended: inCall_.reset(); break;
+    default: break;
+  }
 }
 
 std::string LineState::words() const {

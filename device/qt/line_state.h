@@ -1,14 +1,15 @@
 #pragma once
 // The simulated phone's line in words, followed from the events it reports
-// (its log lines: "ring N", "ring withheld", "answered", "rejected", "gave up",
-// "ended"; others change nothing).
+// (Ring, Answered, Rejected, GaveUp, Ended; others change nothing).
+
+#include "device/session/phone_event.h"
 
 #include <optional>
 #include <string>
 
 class LineState {
 public:
-  void take(const std::string& event);
+  void take(const PhoneEvent& event);
   // "Idle", "Ringing from N", "In a call with N", "In a call with N; a second call waiting from M".
   std::string words() const;
 

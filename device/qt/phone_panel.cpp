@@ -1,5 +1,7 @@
 #include "device/qt/phone_panel.h"
 
+#include "device/session/transcript_lines.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollBar>
@@ -71,10 +73,10 @@ void PhonePanel::ring() {
   controls_.ring(number.toStdU16String());
 }
 
-void PhonePanel::addEvent(unsigned elapsedMs, const std::string& event) {
+void PhonePanel::addEvent(unsigned elapsedMs, const PhoneEvent& event) {
   state_.take(event);
   line_->setText(lineText(state_));
   QString stamp = QStringLiteral("%1.%2 s").arg(elapsedMs / 1000).arg(elapsedMs % 1000, 3, 10, QLatin1Char('0'));
-  log_->appendPlainText(stamp + QStringLiteral("  ") + QString::fromStdString(event));
+  log_->appendPlainText(stamp + QStringLiteral("  ") + QString::fromStdString(phoneEventLine(event)));
   log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
 }

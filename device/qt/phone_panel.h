@@ -29,7 +29,7 @@ public:
   PhonePanel(PhoneControls controls, const QString& dataFolder, QWidget* parent = nullptr);
 
   // On the window's thread: an event of the phone, `elapsedMs` after the start.
-  void addEvent(unsigned elapsedMs, const std::string& event);
+  void addEvent(unsigned elapsedMs, const PhoneEvent& event);
 
   QLineEdit& number() { return *number_; }
   QCheckBox& withheld() { return *withheld_; }

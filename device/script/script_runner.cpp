@@ -3,6 +3,7 @@
 #include "device/session/key_strokes.h"
 #include "device/session/program_requests.h"
 #include "device/script/screen_targets.h"
+#include "device/session/transcript_lines.h"
 #include "platform/base/clock.h"
 #include "platform/base/virtual_keys.h"
 #include "platform/crt/utf8.h"
@@ -215,7 +216,7 @@ void ScriptRunner::printScreen() {
 void ScriptRunner::takeShot(const std::string& file) {
   auto screen = settledScreen();
   std::string error = shooter_ ? shooter_(screen.get(), file) : "no screen to draw with";
-  transcript_.write(timeGetTime(), error.empty() ? "shot " + file : "shot " + file + ": " + error);
+  transcript_.write(timeGetTime(), shotLine(file, error));
 }
 
 void ScriptRunner::waitFor(std::uint32_t ms) {

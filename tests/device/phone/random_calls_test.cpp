@@ -181,9 +181,9 @@ protected:
   // The phone's word on the call that rang: its first answered, rejected or gave up.
   std::optional<Outcome> outcomeSince(std::size_t first) const {
     for (std::size_t i = first; i < phoneLog.size(); ++i) {
-      if (phoneLog[i] == "answered") return Outcome::Answered;
-      if (phoneLog[i] == "rejected") return Outcome::Rejected;
-      if (phoneLog[i] == "gave up") return Outcome::GaveUp;
+      if (phoneLog[i] == PhoneEvent::Kind::Answered) return Outcome::Answered;
+      if (phoneLog[i] == PhoneEvent::Kind::Rejected) return Outcome::Rejected;
+      if (phoneLog[i] == PhoneEvent::Kind::GaveUp) return Outcome::GaveUp;
     }
     return std::nullopt;
   }
@@ -192,8 +192,8 @@ protected:
   ScriptedClock clock;
   AppState state;
   std::deque<UINT> queue;
-  std::vector<std::string> phoneLog;
-  PhoneLine line{[this](DWORD, const std::string& event) { phoneLog.push_back(event); }};
+  std::vector<PhoneEvent::Kind> phoneLog;
+  PhoneLine line{[this](DWORD, const PhoneEvent& event) { phoneLog.push_back(event.kind); }};
   bool inProgress = false;
 };
 

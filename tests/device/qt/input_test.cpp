@@ -123,7 +123,7 @@ TEST_F(EmulatorInputTest, OnARealPhoneTheDesktopsMinimiseIsTheProgramsMinimize) 
 TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {
   PhonePanel* shownPanel = nullptr;
   WindowThreadQueue queue;
-  SimulatedPhone phone([&](DWORD time, const std::string& event) {
+  SimulatedPhone phone([&](DWORD time, const PhoneEvent& event) {
     queue.post([&shownPanel, time, event] { shownPanel->addEvent(time, event); });
   });
   PhonePanel panel(PhoneControls{[&](const std::u16string& number) { phone.ringIn(number); },
