@@ -10,8 +10,3 @@
 
 // `script`: a file descriptor to play, or -1 for none.
 int runEmulator(int script, const std::string& dataFolder, Transcript& transcript);
-
-// The program's screen alone in a window that follows its main window, on the
-// phone already set up (a real one): Qt on the main thread, the program on its
-// host's. Ends with the program: its exit code.
-int runOnPhone();

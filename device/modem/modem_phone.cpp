@@ -203,7 +203,7 @@ private:
 };
 
 // Idle until the modem's calls say otherwise.
-ModemPhone::ModemPhone(ModemSettings settings, PhoneEventSink events) {
+ModemPhone::ModemPhone(ModemSettings settings, PhoneEventSink events) : refused_(events) {
   publishPhoneState(std::nullopt, false);
   loop_ = std::make_unique<Loop>(std::move(settings), std::move(events));
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });

@@ -7,15 +7,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <utility>
+#include <functional>
 
 namespace {
 
 QPushButton* button(const QString& text, const std::function<void()>& action, QWidget* parent) {
   auto* made = new QPushButton(text, parent);
-  QObject::connect(made, &QPushButton::clicked, parent, [action] {
-    if (action) action();
-  });
+  QObject::connect(made, &QPushButton::clicked, parent, action);
   return made;
 }
 
@@ -23,20 +21,20 @@ QString lineText(const LineState& state) { return QStringLiteral("Line: ") + QSt
 
 }  // namespace
 
-PhonePanel::PhonePanel(PhoneControls controls, const QString& dataFolder, QWidget* parent)
-    : QWidget(parent), controls_(std::move(controls)) {
-  auto* calls = new QGroupBox(QStringLiteral("Calls"), this);
-  number_ = new QLineEdit(calls);
+PhonePanel::PhonePanel(CallSimulator& calls, const QString& dataFolder, QWidget* parent)
+    : QWidget(parent), calls_(calls) {
+  auto* callBox = new QGroupBox(QStringLiteral("Calls"), this);
+  number_ = new QLineEdit(callBox);
   number_->setPlaceholderText(QStringLiteral("Number"));
-  withheld_ = new QCheckBox(QStringLiteral("Ring withheld"), calls);
-  ring_ = button(QStringLiteral("Ring"), [this] { ring(); }, calls);
-  answer_ = button(QStringLiteral("Answer"), controls_.answer, calls);
-  giveUp_ = button(QStringLiteral("Caller gives up"), controls_.giveUp, calls);
-  hangUp_ = button(QStringLiteral("Hang up"), controls_.hangUp, calls);
+  withheld_ = new QCheckBox(QStringLiteral("Ring withheld"), callBox);
+  ring_ = button(QStringLiteral("Ring"), [this] { ring(); }, callBox);
+  answer_ = button(QStringLiteral("Answer"), [this] { calls_.answerByHand(); }, callBox);
+  giveUp_ = button(QStringLiteral("Caller gives up"), [this] { calls_.giveUp(); }, callBox);
+  hangUp_ = button(QStringLiteral("Hang up"), [this] { calls_.endCall(); }, callBox);
   connect(number_, &QLineEdit::returnPressed, this, [this] { ring(); });
   connect(withheld_, &QCheckBox::toggled, number_, &QLineEdit::setDisabled);
 
-  auto* grid = new QGridLayout(calls);
+  auto* grid = new QGridLayout(callBox);
   grid->addWidget(number_, 0, 0);
   grid->addWidget(ring_, 0, 1);
   grid->addWidget(withheld_, 1, 0, 1, 2);
@@ -55,7 +53,7 @@ PhonePanel::PhonePanel(PhoneControls controls, const QString& dataFolder, QWidge
   folder->setWordWrap(true);
 
   auto* column = new QVBoxLayout(this);
-  column->addWidget(calls);
+  column->addWidget(callBox);
   column->addWidget(line_);
   column->addWidget(new QLabel(QStringLiteral("Events"), this));
   column->addWidget(log_, 1);
@@ -63,14 +61,13 @@ PhonePanel::PhonePanel(PhoneControls controls, const QString& dataFolder, QWidge
 }
 
 void PhonePanel::ring() {
-  if (!controls_.ring) return;
   if (withheld_->isChecked()) {
-    controls_.ring(u"");
+    calls_.ringIn(u"");
     return;
   }
   QString number = number_->text().trimmed();
   if (number.isEmpty()) return;
-  controls_.ring(number.toStdU16String());
+  calls_.ringIn(number.toStdU16String());
 }
 
 void PhonePanel::addEvent(unsigned elapsedMs, const PhoneEvent& event) {

@@ -4,6 +4,7 @@
 // actions on the call, the line's state in words, the phone's event log with
 // times (newest at the bottom), and the data folder the lists live in.
 
+#include "device/phone/call_simulator.h"
 #include "device/qt/line_state.h"
 
 #include <QCheckBox>
@@ -13,20 +14,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <functional>
-#include <string>
-
-// What the panel asks of the phone.
-struct PhoneControls {
-  std::function<void(const std::u16string& number)> ring;  // an empty number is a withheld one
-  std::function<void()> answer;
-  std::function<void()> giveUp;
-  std::function<void()> hangUp;
-};
 
 class PhonePanel : public QWidget {
 public:
-  PhonePanel(PhoneControls controls, const QString& dataFolder, QWidget* parent = nullptr);
+  // `calls` lives as long as the panel.
+  PhonePanel(CallSimulator& calls, const QString& dataFolder, QWidget* parent = nullptr);
 
   // On the window's thread: an event of the phone, `elapsedMs` after the start.
   void addEvent(unsigned elapsedMs, const PhoneEvent& event);
@@ -34,7 +26,6 @@ public:
   QLineEdit& number() { return *number_; }
   QCheckBox& withheld() { return *withheld_; }
   QPushButton& ringButton() { return *ring_; }
-  QPushButton& answerButton() { return *answer_; }
   QPushButton& giveUpButton() { return *giveUp_; }
   QPushButton& hangUpButton() { return *hangUp_; }
   QString lineWords() const { return line_->text(); }
@@ -43,7 +34,7 @@ public:
 private:
   void ring();
 
-  PhoneControls controls_;
+  CallSimulator& calls_;
   LineState state_;
   QLineEdit* number_;
   QCheckBox* withheld_;

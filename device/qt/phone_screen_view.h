@@ -21,6 +21,7 @@ public:
 
   // On the window's thread: the program has ended; the phone shows its empty desktop.
   void showProgramEnded();
+  bool programEnded() const { return programEnded_; }
   // What is drawn now; null before the first snapshot.
   std::shared_ptr<const ScreenSnapshot> shown() const { return shown_; }
   QSize sizeHint() const override;

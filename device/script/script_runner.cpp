@@ -1,8 +1,8 @@
 #include "device/script/script_runner.h"
 
+#include "device/script/screen_targets.h"
 #include "device/session/key_strokes.h"
 #include "device/session/program_requests.h"
-#include "device/script/screen_targets.h"
 #include "device/session/transcript_lines.h"
 #include "platform/base/clock.h"
 #include "platform/base/virtual_keys.h"
@@ -40,7 +40,6 @@ ScriptRunner::ScriptRunner(int fd, PhoneBackEnd& phone, Transcript& transcript, 
                            ErrorSink errors)
     : reader_(fd),
       phone_(phone),
-      simulated_(dynamic_cast<SimulatedPhone*>(&phone)),
       transcript_(transcript),
       atEnd_(atEnd),
       shooter_(std::move(shooter)),
@@ -91,18 +90,10 @@ bool ScriptRunner::waitForProgramStart() {
 void ScriptRunner::perform(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
   switch (command.kind) {
-    case Kind::Ring:
-      if (SimulatedPhone* phone = simulatedPhone("ring")) phone->ringIn(crt::fromUtf8(command.argument));
-      break;
-    case Kind::Answer:
-      if (SimulatedPhone* phone = simulatedPhone("answer")) phone->answerByHand();
-      break;
-    case Kind::GiveUp:
-      if (SimulatedPhone* phone = simulatedPhone("giveup")) phone->giveUp();
-      break;
-    case Kind::HangUp:
-      if (SimulatedPhone* phone = simulatedPhone("hangup")) phone->endCall();
-      break;
+    case Kind::Ring: phone_.calls().ringIn(crt::fromUtf8(command.argument)); break;
+    case Kind::Answer: phone_.calls().answerByHand(); break;
+    case Kind::GiveUp: phone_.calls().giveUp(); break;
+    case Kind::HangUp: phone_.calls().endCall(); break;
     case Kind::Wait: waitFor(command.waitMs); break;
     case Kind::Exit: confirmExit(); break;
     case Kind::Close: closeWhenSettled(); break;
@@ -118,12 +109,6 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::No: tapTarget("no", noButton); break;
     case Kind::Pick: pickItem(command.argument); break;
   }
-}
-
-// A real line's calls come from the line itself, not from the script.
-SimulatedPhone* ScriptRunner::simulatedPhone(const char* what) {
-  if (!simulated_) transcript_.write(timeGetTime(), std::string(what) + ": only the simulated phone takes calls from a script");
-  return simulated_;
 }
 
 std::shared_ptr<const ScreenSnapshot> ScriptRunner::settledScreen() {

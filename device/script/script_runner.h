@@ -4,11 +4,10 @@
 // screen's input goes into the program's queue as raw events; `screen` prints
 // the published snapshot once the program has taken what came before.
 
+#include "device/phone/phone_back_end.h"
 #include "device/script/line_reader.h"
 #include "device/script/script_command.h"
 #include "device/session/transcript.h"
-#include "device/phone/phone_back_end.h"
-#include "device/phone/simulated_phone.h"
 
 #include "platform/screen/screen_snapshot.h"
 #include "platform/window/geometry.h"
@@ -33,7 +32,7 @@ public:
   using ErrorSink = std::function<void(const std::string& message)>;
 
   // Reads the script from `fd`, which it does not close. The call lines (ring,
-  // answer, giveup, hangup) need the simulated phone.
+  // answer, giveup, hangup) go to the phone's calls(), which a real line refuses.
   ScriptRunner(int fd, PhoneBackEnd& phone, Transcript& transcript, AtEnd atEnd = AtEnd::Close,
                ScreenShooter shooter = {}, ErrorSink errors = writeError);
   ScriptRunner(const ScriptRunner&) = delete;
@@ -49,7 +48,6 @@ public:
 private:
   bool waitForProgramStart();
   void perform(const ScriptCommand& command);
-  SimulatedPhone* simulatedPhone(const char* what);
   void waitFor(std::uint32_t ms);
   void printScreen();
   void takeShot(const std::string& file);
@@ -64,7 +62,6 @@ private:
 
   LineReader reader_;
   PhoneBackEnd& phone_;
-  SimulatedPhone* simulated_;  // null on another phone
   Transcript& transcript_;
   AtEnd atEnd_;
   ScreenShooter shooter_;

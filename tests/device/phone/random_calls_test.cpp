@@ -9,8 +9,8 @@
 #include "platform/phone/keyboard.h"
 #include "platform/phone/message_poster.h"
 #include "responder/call_responder.h"
-#include "tests/support/test_clocks.h"
 #include "tests/support/temporary_data_folder.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/device/qt/emulator_fixture.h"
 
 #include "device/qt/screen_shot.h"
-#include "device/session/program_requests.h"
 #include "device/script/screen_targets.h"
+#include "device/session/program_requests.h"
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
 #include "platform/screen/snapshot_publisher.h"

@@ -2,14 +2,16 @@
 // desktop keys as the phone's, the phone panel driving the simulated phone,
 // and the desktop's minimise on a real phone.
 
-#include "device/qt/emulator_window.h"
+#include "device/phone/simulated_phone.h"
 #include "device/qt/keyboard_keys.h"
+#include "device/qt/line_state.h"
 #include "device/qt/phone_panel.h"
 #include "device/qt/phone_screen_view.h"
+#include "device/qt/phone_screen_window.h"
 #include "device/qt/screen_fit.h"
-#include "device/session/key_strokes.h"
 #include "device/script/screen_targets.h"
-#include "device/phone/simulated_phone.h"
+#include "device/session/key_strokes.h"
+#include "device/session/phone_event_listeners.h"
 #include "platform/base/virtual_keys.h"
 #include "platform/phone/keyboard.h"
 #include "resources/resource_ids.h"
@@ -107,7 +109,7 @@ TEST_F(EmulatorInputTest, AClickOnTheScaledScreenReachesTheProgramAtThePhonesPoi
 TEST_F(EmulatorInputTest, OnARealPhoneTheDesktopsMinimiseIsTheProgramsMinimize) {
   startProgram();
   WindowThreadQueue queue;
-  EmulatorWindow window(queue, QIcon());
+  PhoneScreenWindow window(queue, QIcon());
   ASSERT_TRUE(waitFor([&] { return window.screen().shown() != nullptr; }));
   EXPECT_FALSE(window.isVisible()) << "the program starts minimised";
   showMainWindow();
@@ -121,15 +123,13 @@ TEST_F(EmulatorInputTest, OnARealPhoneTheDesktopsMinimiseIsTheProgramsMinimize) 
 }
 
 TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {
-  PhonePanel* shownPanel = nullptr;
   WindowThreadQueue queue;
-  SimulatedPhone phone([&](DWORD time, const PhoneEvent& event) {
-    queue.post([&shownPanel, time, event] { shownPanel->addEvent(time, event); });
+  PhoneEventListeners events;
+  SimulatedPhone phone(events.sink());
+  PhonePanel panel(phone, QString::fromStdString(data.path()));
+  int shown = events.add([&](DWORD time, const PhoneEvent& event) {
+    queue.post([&panel, time, event] { panel.addEvent(time, event); });
   });
-  PhonePanel panel(PhoneControls{[&](const std::u16string& number) { phone.ringIn(number); },
-                                 [&] { phone.answerByHand(); }, [&] { phone.giveUp(); }, [&] { phone.endCall(); }},
-                   QString::fromStdString(data.path()));
-  shownPanel = &panel;
   startProgram();
 
   panel.number().setText(QStringLiteral("501234567"));
@@ -149,6 +149,53 @@ TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {
   EXPECT_TRUE(waitFor([&] { return panel.lineWords() == QStringLiteral("Line: Idle"); })) << panel.lineWords().toStdString();
   phone.stop();
   QCoreApplication::processEvents();
+  events.remove(shown);
+}
+
+// The panel follows the line from the events' kinds, and shows a caller's
+// number escaped as the transcript does.
+TEST(LineStateTest, TheLineInWordsFollowsTheTypedEvents) {
+  using Kind = PhoneEvent::Kind;
+  const struct {
+    const char* name;
+    std::vector<PhoneEvent> events;
+    const char* words;
+  } rows[] = {
+      {"nothing yet", {}, "Idle"},
+      {"a ring", {{Kind::Ring, "501"}}, "Ringing from 501"},
+      {"a withheld ring", {{Kind::Ring, ""}}, "Ringing from a withheld number"},
+      {"a second ring is ignored", {{Kind::Ring, "501"}, {Kind::RingIgnored}}, "Ringing from 501"},
+      {"answered", {{Kind::Ring, "501"}, {Kind::KeyDown, {}, {}, 0x70}, {Kind::Answered}}, "In a call with 501"},
+      {"a call waiting", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}},
+       "In a call with 501; a second call waiting from 502"},
+      {"the waiting caller gives up", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}, {Kind::GaveUp}},
+       "In a call with 501"},
+      {"rejected", {{Kind::Ring, "600"}, {Kind::Rejected}}, "Idle"},
+      {"ended", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ended}}, "Idle"},
+      {"refused and failed change nothing",
+       {{Kind::CallRefused, {}, "ring"}, {Kind::AnswerFailed, {}, "ring 5"}},
+       "Idle"},
+      {"an escaped number", {{Kind::Ring, "+1\x1b[2J\nend 0"}}, "Ringing from +1\\x1B[2J\\nend 0"},
+  };
+  for (const auto& row : rows) {
+    LineState line;
+    for (const PhoneEvent& event : row.events) line.take(event);
+    EXPECT_EQ(line.words(), row.words) << row.name;
+  }
+}
+
+TEST_F(EmulatorInputTest, ThePanelsLogShowsTheTranscriptsLines) {
+  class NoCalls final : public CallSimulator {
+    void ringIn(std::u16string) override {}
+    void answerByHand() override {}
+    void giveUp() override {}
+    void endCall() override {}
+  } calls;
+  PhonePanel panel(calls, QStringLiteral("/data"));
+  panel.addEvent(1234, PhoneEvent{PhoneEvent::Kind::Ring, "+1\x1b[2J\nend 0"});
+  panel.addEvent(1300, PhoneEvent{PhoneEvent::Kind::KeyDown, {}, {}, 0x71});
+  EXPECT_EQ(panel.log(), QStringLiteral("1.234 s  ring +1\\x1B[2J\\nend 0\n1.300 s  key 0x71 down"));
+  EXPECT_EQ(panel.lineWords(), QStringLiteral("Line: Ringing from +1\\x1B[2J\\nend 0"));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // result, with the runner in this process and a stand-in main window hosted
 // on a program thread of its own.
 
-#include "device/script/script_runner.h"
 #include "device/host/program_host.h"
+#include "device/phone/simulated_phone.h"
+#include "device/script/script_runner.h"
 #include "platform/base/clock.h"
 #include "platform/controls/controls.h"
 #include "platform/shell/api.h"
