@@ -27,7 +27,7 @@ std::string shotOnWindowThread(WindowThreadQueue& queue, EmulatorWindow& window,
 
 }  // namespace
 
-int runEmulator(int script, const std::string& dataFolder, Transcript& transcript) {
+RunResult runEmulator(int script, const std::string& dataFolder, Transcript& transcript) {
   DesktopApplication application;
   DWORD start = timeGetTime();
 
@@ -69,5 +69,5 @@ int runEmulator(int script, const std::string& dataFolder, Transcript& transcrip
   phone.stop();
   QCoreApplication::processEvents();  // the phone's last events, before the window goes
   phoneEvents.remove(panel);
-  return exitCode;
+  return runResult(exitCode, runner.get());
 }

@@ -3,7 +3,8 @@
 // alone on a real phone) or headless.
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
-// 2 for a command line that can't be followed, 3 when script lines were refused.
+// 2 for a command line that can't be followed, 3 when script lines were refused,
+// 4 when the program did not start (run_result.h).
 
 #include "device/contacts/contact_source_choice.h"
 #include "device/host/program_host.h"
@@ -11,6 +12,7 @@
 #include "device/main/options.h"
 #include "device/main/phone_screen_run.h"
 #include "device/main/program_version.h"
+#include "device/main/run_result.h"
 #include "device/main/run_reports.h"
 #include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
@@ -69,12 +71,10 @@ constexpr const char* OPTIONS_HELP =
     "  address books if the session offers them, else none\n"
     "  --version            the program's version\n"
     "  --help               this text\n";
-constexpr int DATA_FOLDER_UNUSABLE = 1;
-constexpr int LINES_REFUSED = 3;
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
-  return 2;
+  return COMMAND_LINE_REFUSED;
 }
 
 int failToStart(const std::string& reason) {
@@ -121,11 +121,6 @@ std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneEventSink
   return std::make_unique<SimulatedPhone>(std::move(log));
 }
 
-struct RunResult {
-  int exitCode = 0;
-  bool refusedLines = false;
-};
-
 // The program on its own thread, the script on this one; the program's end
 // stops the script.
 RunResult runHeadless(const Options& options, int script, Transcript& transcript) {
@@ -147,16 +142,16 @@ RunResult runHeadless(const Options& options, int script, Transcript& transcript
     exitCode = host.wait();
   }
   phone->stop();
-  return {exitCode, runner && runner->refusedLines()};
+  return runResult(exitCode, runner ? &*runner : nullptr);
 }
 
 RunResult runInWindow(const Options& options, int script, Transcript& transcript) {
   TerminationSignals closeOnSignal;
-  if (options.phone == PhoneKind::Simulated) return {runEmulator(script, crt::dataFolder(), transcript), false};
+  if (options.phone == PhoneKind::Simulated) return runEmulator(script, crt::dataFolder(), transcript);
   auto phone = choosePhone(options, intoTranscript(transcript));
   int exitCode = runOnPhone();
   phone->stop();
-  return {exitCode, false};
+  return runResult(exitCode, nullptr);
 }
 
 }  // namespace
@@ -177,7 +172,7 @@ int main(int argc, char** argv) {
     return fail("the window on a real phone plays no script; run --script with --headless");
   if (!options->headless && !displayAvailable()) {
     std::cerr << "tervalo: no display to open the window on; run with --headless\n";
-    return 2;
+    return COMMAND_LINE_REFUSED;
   }
 
   // Headless, the script comes from standard input when no file is named; the window needs none.
@@ -213,5 +208,5 @@ int main(int argc, char** argv) {
   RunResult result = options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, transcript);
   setTrayListener({});
   transcript.write(timeGetTime(), endLine(result.exitCode));
-  return result.refusedLines ? LINES_REFUSED : result.exitCode;
+  return exitStatus(result);
 }

@@ -19,11 +19,36 @@
 
 namespace {
 
-// How long `screen` waits for the program to take the input before it; past
-// that the program is busy (in a call's wait, say) and the last snapshot stands.
+// How long `screen` (and every line that acts on the screen) waits for the
+// program to take the input before it; past that the program is busy (in a
+// call's wait, say): the last snapshot stands, and the next line plays.
 constexpr DWORD screenWaitLimitMs = 2000;
-constexpr DWORD startLimitMs = 10000;
 
+// The lines whose input goes into the program's queue: the next line waits until
+// the program has taken it, so that a ring after a menu pick can't overtake it
+// (the phone's posted messages come before raw input).
+bool actsOnScreen(ScriptCommand::Kind kind) {
+  using Kind = ScriptCommand::Kind;
+  switch (kind) {
+    case Kind::Tap:
+    case Kind::Key:
+    case Kind::Type:
+    case Kind::Rotate:
+    case Kind::Menu:
+    case Kind::Tray:
+    case Kind::Yes:
+    case Kind::No:
+    case Kind::Pick: return true;
+    default: return false;
+  }
+}
+
+// The lines the phone carries out on its own thread: the next line waits until
+// the phone has told the program (posted to its queue).
+bool callsThePhone(ScriptCommand::Kind kind) {
+  using Kind = ScriptCommand::Kind;
+  return kind == Kind::Ring || kind == Kind::Answer || kind == Kind::GiveUp || kind == Kind::HangUp;
+}
 
 void tap(int x, int y) {
   queuePointerDown(x, y);
@@ -74,15 +99,24 @@ void ScriptRunner::run() {
 }
 
 // Started means the message loop runs: its first idle comes after start-up.
-// A program that ends first (a second start, say) stops the wait.
+// The wait ends only with the start or the program's end (stop(): a second
+// start, say). A start that has not come within the limit is given up: the
+// program is asked to close, as often as it takes until its main window is
+// there to take the request, and the script is not played.
 bool ScriptRunner::waitForProgramStart() {
   constexpr DWORD sliceMs = 50;
-  for (DWORD waited = 0; !stopping_; waited += sliceMs) {
-    if (waited >= startLimitMs) {
-      transcript_.write(timeGetTime(), "error: the program did not start");
-      return false;
+  const DWORD begun = timeGetTime();
+  bool closeTaken = false;
+  while (!stopping_) {
+    if (!startFailed_) {
+      if (waitForMainWindow(std::chrono::milliseconds(sliceMs)) && waitUntilProgramIdle(sliceMs)) return true;
+      if (timeGetTime() - begun < startLimitMs_) continue;
+      startFailed_ = true;
+      transcript_.write(timeGetTime(), "error: the program did not start within " +
+                                           std::to_string(startLimitMs_ / 1000) + " s; it is asked to close");
     }
-    if (waitForMainWindow(std::chrono::milliseconds(sliceMs)) && waitUntilProgramIdle(sliceMs)) return true;
+    if (!closeTaken) closeTaken = requestClose();
+    waitFor(sliceMs);
   }
   return false;
 }
@@ -109,6 +143,10 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::No: tapTarget("no", noButton); break;
     case Kind::Pick: pickItem(command.argument); break;
   }
+  // Played in order: what a line did is in the program's queue, or taken from
+  // it, before the next line plays.
+  if (callsThePhone(command.kind)) phone_.settle();
+  if (actsOnScreen(command.kind)) waitUntilProgramIdle(screenWaitLimitMs);
 }
 
 std::shared_ptr<const ScreenSnapshot> ScriptRunner::settledScreen() {

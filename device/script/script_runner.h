@@ -1,8 +1,10 @@
 #pragma once
 // Plays a script against the phone and the program, on a thread other than
-// the program's (a headless run's main thread, or one beside a screen). The
-// screen's input goes into the program's queue as raw events; `screen` prints
-// the published snapshot once the program has taken what came before.
+// the program's (a headless run's main thread, or one beside a screen), once
+// the program has started. The lines play in order: the screen's input goes
+// into the program's queue as raw events, and the line after one that acts on
+// the screen waits (at most 2 s) until the program has taken it; `screen`
+// prints the published snapshot once the program has taken what came before.
 
 #include "device/phone/phone_back_end.h"
 #include "device/script/line_reader.h"
@@ -44,6 +46,11 @@ public:
   void stop();
   // A line could not be understood or was too long (and was skipped).
   bool refusedLines() const { return refused_; }
+  // The program did not start within the limit; it was asked to close and the
+  // script was not played.
+  bool startFailed() const { return startFailed_; }
+  // How long run() waits for the program to start before it gives up; before run().
+  void setStartLimit(DWORD ms) { startLimitMs_ = ms; }
 
 private:
   bool waitForProgramStart();
@@ -66,7 +73,9 @@ private:
   AtEnd atEnd_;
   ScreenShooter shooter_;
   ErrorSink errors_;
+  DWORD startLimitMs_ = 30000;
   std::atomic<bool> refused_{false};
+  std::atomic<bool> startFailed_{false};
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::condition_variable stopRequested_;

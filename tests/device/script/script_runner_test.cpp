@@ -10,23 +10,42 @@
 #include "platform/shell/api.h"
 #include "platform/shell/shell_windows.h"
 #include "platform/window/api.h"
+#include "platform/phone/message_poster.h"
+#include "platform/phone/registry.h"
 #include "platform/window/window_system.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 namespace {
 
 constexpr int okButton = 1;
 constexpr int numberField = 100;
+constexpr UINT WM_RING_CHANGED = WM_APP + 1;
+
+// What the main window took, in order, when a test records it: the program's
+// thread writes, the test reads once the program has ended.
+struct Taken {
+  bool slowPointerDown = false;  // each pointer-down keeps the program busy for 300 ms
+  std::vector<std::string> messages;
+} taken;
 
 LRESULT mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wParam) == okButton && HIWORD(wParam) == BN_CLICKED) SetDlgItemTextW(window, numberField, u"sent");
       return 0;
+    case WM_LBUTTONDOWN:
+      if (taken.slowPointerDown) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      taken.messages.push_back("pointer down");
+      return 0;
+    case WM_LBUTTONUP: taken.messages.push_back("pointer up"); return 0;
+    case WM_RING_CHANGED: taken.messages.push_back("phone state"); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -35,6 +54,7 @@ LRESULT mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    taken = Taken{};
     resetWindowSystem();
     registerControlClasses(nullptr);
     WNDCLASSW mainClass{};
@@ -43,6 +63,7 @@ protected:
     ASSERT_NE(RegisterClassW(&mainClass), 0);
   }
   void TearDown() override {
+    setMessagePoster(nullptr);
     resetShell();
     resetWindowSystem();
   }
@@ -52,6 +73,10 @@ protected:
     if (withShell_) SHInitExtraControls();
     HWND main = CreateWindowExW(0, u"TERVALO", u"Tervalo", WS_VISIBLE, 0, 0, 480, 640, nullptr, nullptr, nullptr,
                                 nullptr);
+    HREGNOTIFY ringing = nullptr;
+    NOTIFICATIONCONDITION anyChange{REG_CT_ANYCHANGE, PHONE_STATUS_INCOMING_CALL, {0}};
+    RegistryNotifyWindow(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, main, WM_RING_CHANGED, 0, &anyChange,
+                         &ringing);
     CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 10, 200, 24, main,
                     reinterpret_cast<HMENU>(numberField), nullptr, nullptr);
     CreateWindowExW(0, u"BUTTON", u"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 50, 100, 30, main,
@@ -61,6 +86,7 @@ protected:
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
+    RegistryCloseNotification(ringing);
     return static_cast<int>(message.wParam);
   }
 
@@ -72,11 +98,18 @@ protected:
     close(pipeEnds[1]);
     std::ostringstream out;
     Transcript transcript(out, timeGetTime());
+    setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+      return PostMessageW(window, message, wParam, lParam);
+    });
     SimulatedPhone phone;
     {
       ScriptRunner runner(pipeEnds[0], phone, transcript);
-      ProgramHost host([&runner](int) { runner.stop(); }, [this] { return runMainWindow(); });
+      runner.setStartLimit(startLimitMs_);
+      runner_ = &runner;
+      ProgramHost host([&runner](int) { runner.stop(); }, [this] { return program_(); });
       runner.run();
+      startFailed_ = runner.startFailed();
+      runner_ = nullptr;
     }
     phone.stop();
     close(pipeEnds[0]);
@@ -87,6 +120,10 @@ protected:
   }
 
   bool withShell_ = false;
+  std::function<int()> program_ = [this] { return runMainWindow(); };
+  DWORD startLimitMs_ = 30000;
+  const ScriptRunner* runner_ = nullptr;  // while play() runs the script
+  bool startFailed_ = false;
 };
 
 std::string lineOf(const std::vector<std::string>& lines, std::string_view start, std::size_t from = 0) {
@@ -116,6 +153,33 @@ TEST_F(ScriptRunnerTest, RotationTurnsTheScreenThroughTheShell) {
   EXPECT_EQ(lines[0], "screen 480x640 title \"Tervalo\"");
   EXPECT_EQ(lines[4], "screen 640x480 title \"Tervalo\"");
   EXPECT_TRUE(lines[5].starts_with("window TERVALO #0 (0,26 640x454) ")) << lines[5];
+}
+
+// The phone's posted messages come before raw input: a ring the script sends
+// while the program is still busy with a tap's pointer-down would be taken
+// before the tap's pointer-up. Each line waits until the program has taken the
+// screen line before it.
+TEST_F(ScriptRunnerTest, ALineAfterATapWaitsUntilTheSlowProgramHasTakenIt) {
+  taken.slowPointerDown = true;
+  play("tap 300 300\nring 501234567\ntap 300 300\n");
+  EXPECT_EQ(taken.messages, (std::vector<std::string>{"pointer down", "pointer up", "phone state", "pointer down",
+                                                       "pointer up"}));
+}
+
+// A program whose start does not come within the limit is asked to close, as
+// often as it takes until its main window is there to take the request; the
+// script is not played, and the runner says so.
+TEST_F(ScriptRunnerTest, AStartThatDoesNotComeIsGivenUpAndTheProgramAskedToClose) {
+  startLimitMs_ = 1000;
+  program_ = [this] {
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !runner_->startFailed() && std::chrono::steady_clock::now() < deadline;)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return runMainWindow();
+  };
+  auto lines = play("screen\n");
+  EXPECT_TRUE(startFailed_);
+  EXPECT_EQ(lines, (std::vector<std::string>{"error: the program did not start within 1 s; it is asked to close"}));
 }
 
 }  // namespace
