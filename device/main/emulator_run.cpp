@@ -9,6 +9,7 @@
 #include "device/session/program_requests.h"
 #include "device/session/transcript_lines.h"
 #include "platform/base/clock.h"
+#include "platform/base/thread_name.h"
 
 #include <atomic>
 #include <memory>
@@ -52,6 +53,7 @@ RunResult runEmulator(int script, const std::string& dataFolder, Transcript& tra
   std::thread player;
   if (runner)
     player = std::thread([&] {
+      nameThisThread("script");
       runner->run();
       scriptDone = true;
     });

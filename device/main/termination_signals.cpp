@@ -1,6 +1,7 @@
 #include "device/main/termination_signals.h"
 
 #include "device/session/program_requests.h"
+#include "platform/base/thread_name.h"
 
 #include <poll.h>
 #include <pthread.h>
@@ -56,6 +57,7 @@ TerminationSignals::~TerminationSignals() {
 // A request stays kept until the main window has taken it: while it waits, the
 // watcher looks for the window every few milliseconds; otherwise it sleeps.
 void TerminationSignals::watch() {
+  nameThisThread("signals");
   bool kept = false;
   for (;;) {
     pollfd watched[] = {{signals_, POLLIN, 0}, {stop_, POLLIN, 0}};

@@ -3,10 +3,10 @@
 #include "device/modem/modem_line.h"
 #include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
+#include "platform/base/thread_name.h"
 #include "platform/phone/keyboard.h"
 
 #include <libmm-glib.h>
-#include <pthread.h>
 
 #include <functional>
 #include <future>
@@ -96,7 +96,7 @@ public:
 
 private:
   void run() {
-    pthread_setname_np(pthread_self(), "tervalo-modem");
+    nameThisThread("modem");
     g_main_context_push_thread_default(context_);
     connect();
     g_main_loop_run(loop_);

@@ -1,6 +1,7 @@
 #include "device/phone/simulated_phone.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/thread_name.h"
 #include "platform/phone/keyboard.h"
 
 #include <utility>
@@ -61,6 +62,7 @@ void SimulatedPhone::enqueue(Task task) {
 }
 
 void SimulatedPhone::run() {
+  nameThisThread("phone");
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

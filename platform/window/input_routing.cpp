@@ -25,18 +25,18 @@ std::optional<MSG> routePointer(const InputEvent& event) {
 }
 
 std::optional<MSG> routeKey(const InputEvent& event) {
-  WindowSystem& system = windowSystem();
+  ProgramThreadState& program = windowSystem().program();
   bool down = event.kind == InputEvent::Kind::KeyDown;
   if (auto hotKey = hotKeyFor(event.virtualKey)) {
     LPARAM keyAndModifiers = MAKELPARAM(static_cast<WORD>(hotKey->modifiers), static_cast<WORD>(event.virtualKey));
     if (down) return MSG{hotKey->window, WM_HOTKEY, static_cast<WPARAM>(hotKey->id), keyAndModifiers, event.time,
-                         system.cursor};
-    return MSG{hotKey->window, WM_KEYUP, event.virtualKey, keyUpFlags, event.time, system.cursor};
+                         program.cursor};
+    return MSG{hotKey->window, WM_KEYUP, event.virtualKey, keyUpFlags, event.time, program.cursor};
   }
-  HWND target = findWindow(system.focus) ? system.focus : system.foreground;
+  HWND target = findWindow(program.focus) ? program.focus : program.foreground;
   if (!findWindow(target)) return std::nullopt;
   return MSG{target, down ? WM_KEYDOWN : WM_KEYUP, event.virtualKey, down ? keyDownFlags : keyUpFlags, event.time,
-             system.cursor};
+             program.cursor};
 }
 
 }  // namespace
@@ -50,18 +50,18 @@ std::optional<MSG> routeInput(const InputEvent& event) {
 }
 
 void takeInput(const InputEvent& event, const MSG& routed) {
-  WindowSystem& system = windowSystem();
+  ProgramThreadState& program = windowSystem().program();
   switch (event.kind) {
     case InputEvent::Kind::PointerDown:
-      system.cursor = event.position;
+      program.cursor = event.position;
       if (Window* window = findWindow(routed.hwnd)) {
         Window* top = topLevelOf(*window);
         if (!(top->exStyle & WS_EX_NOACTIVATE)) activate(top->handle);
       }
       break;
-    case InputEvent::Kind::PointerUp: system.cursor = event.position; break;
-    case InputEvent::Kind::KeyDown: system.keysDown[event.virtualKey] = event.character; break;
-    case InputEvent::Kind::KeyUp: system.keysDown.erase(event.virtualKey); break;
+    case InputEvent::Kind::PointerUp: program.cursor = event.position; break;
+    case InputEvent::Kind::KeyDown: program.keysDown[event.virtualKey] = event.character; break;
+    case InputEvent::Kind::KeyUp: program.keysDown.erase(event.virtualKey); break;
   }
 }
 

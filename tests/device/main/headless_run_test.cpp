@@ -243,6 +243,21 @@ TEST_F(HeadlessRunTest, ScreenPrintsTheProgramsWindowsAndFollowsARotation) {
   EXPECT_EQ(startingWith(events, "window TERVALO #0 ").size(), 2u);
 }
 
+// Each thread is named for what it does; the main thread (the script's, headless)
+// keeps the process's name, by which the process is found (pkill -x tervalo).
+TEST_F(HeadlessRunTest, EachThreadIsNamedForWhatItDoes) {
+  HeadlessRun program(data.path(), "", {"--contacts", "none"});
+  program.keepTrayEvents = true;
+  ASSERT_TRUE(program.waitForEvent("tray NIM_ADD icon 177"));
+  auto names = program.threadNames();
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"tervalo", "tervalo-program", "tervalo-phone", "tervalo-signals"}));
+  EXPECT_EQ(std::count(names.begin(), names.end(), "tervalo"), 1) << ::testing::PrintToString(names);
+  program.send("exit\n");
+  int exitStatus = -1;
+  program.finish(exitStatus);
+  EXPECT_EQ(exitStatus, 0);
+}
+
 TEST_F(HeadlessRunTest, ScreenInputIsTakenWithoutComplaint) {
   int exitStatus = -1;
   auto events = run("tap 10 10\nkey down\nkey enter\ntype 600 111\nkey ctrl+q\nscreen\nexit\n", exitStatus);
