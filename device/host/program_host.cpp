@@ -37,6 +37,5 @@ void ProgramHost::run(const Program& program, const EndListener& ended) {
   exitCode_ = program();
   stopPublishingSnapshots();
   forgetProgramThread();
-  ended_ = true;
   if (ended) ended(exitCode_);
 }

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class ModemLine : private CallControls {
+class ModemLine final : private CallControls {
 public:
   ModemLine(MMObject* modem, PhoneEventSink events);
   // Stops following the calls; what is in flight is cancelled.
