@@ -59,12 +59,4 @@ void EmulatorWindow::closeWithProgram() {
   if (screen_->programEnded()) close();
 }
 
-void EmulatorWindow::closeEvent(QCloseEvent* event) {
-  if (screen_->programEnded()) {
-    event->accept();
-    return;
-  }
-  // The window goes when the program has ended (programEnded).
-  requestClose();
-  event->ignore();
-}
+void EmulatorWindow::closeEvent(QCloseEvent* event) { screen_->closeWithProgram(*event); }

@@ -4,6 +4,7 @@
 #include "device/qt/screen_fit.h"
 #include "device/qt/screen_painter.h"
 #include "device/session/key_strokes.h"
+#include "device/session/program_requests.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
@@ -86,3 +87,13 @@ void PhoneScreenView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool PhoneScreenView::focusNextPrevChild(bool) { return false; }
+
+void PhoneScreenView::closeWithProgram(QCloseEvent& event) const {
+  if (programEnded_) {
+    event.accept();
+    return;
+  }
+  // The window goes when the program has ended.
+  requestClose();
+  event.ignore();
+}

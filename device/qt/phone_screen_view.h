@@ -7,6 +7,7 @@
 #include "device/qt/window_thread_queue.h"
 #include "platform/screen/screen_snapshot.h"
 
+#include <QCloseEvent>
 #include <QWidget>
 
 #include <atomic>
@@ -22,6 +23,9 @@ public:
   // On the window's thread: the program has ended; the phone shows its empty desktop.
   void showProgramEnded();
   bool programEnded() const { return programEnded_; }
+  // For the window around the view: it closes once the program has ended; a
+  // close before is refused and asks the program to close.
+  void closeWithProgram(QCloseEvent& event) const;
   // What is drawn now; null before the first snapshot.
   std::shared_ptr<const ScreenSnapshot> shown() const { return shown_; }
   QSize sizeHint() const override;

@@ -47,15 +47,7 @@ void PhoneScreenWindow::programEnded() {
   close();
 }
 
-void PhoneScreenWindow::closeEvent(QCloseEvent* event) {
-  if (screen_->programEnded()) {
-    event->accept();
-    return;
-  }
-  // The window goes when the program has ended (programEnded).
-  requestClose();
-  event->ignore();
-}
+void PhoneScreenWindow::closeEvent(QCloseEvent* event) { screen_->closeWithProgram(*event); }
 
 void PhoneScreenWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
