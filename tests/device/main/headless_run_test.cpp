@@ -251,7 +251,13 @@ TEST_F(HeadlessRunTest, EachThreadIsNamedForWhatItDoes) {
   ASSERT_TRUE(program.waitForEvent("tray NIM_ADD icon 177"));
   auto names = program.threadNames();
   EXPECT_THAT(names, ::testing::IsSupersetOf({"tervalo", "tervalo-program", "tervalo-phone", "tervalo-signals"}));
-  EXPECT_EQ(std::count(names.begin(), names.end(), "tervalo"), 1) << ::testing::PrintToString(names);
+  // Only the main thread keeps the process's name; under ThreadSanitizer its own thread does too.
+#ifdef __SANITIZE_THREAD__
+  const int keepingTheName = 2;
+#else
+  const int keepingTheName = 1;
+#endif
+  EXPECT_EQ(std::count(names.begin(), names.end(), "tervalo"), keepingTheName) << ::testing::PrintToString(names);
   program.send("exit\n");
   int exitStatus = -1;
   program.finish(exitStatus);
