@@ -47,7 +47,8 @@ struct AppState {
   NumberList rejectList{u"Documents and Settings/02Reject", &contactDirectory, u"Rejected list"};
 };
 
-// Set by the process's main for the lifetime of the record; every procedure uses it.
+// Set by the program's host (runTervalo, on the program's thread) for the lifetime
+// of the record; every procedure uses it.
 extern AppState* app;
 
 // This process ends without writing the list files: another one, still running,

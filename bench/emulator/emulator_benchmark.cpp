@@ -2,12 +2,12 @@
 // a click to the new snapshot drawn, and the process's own activity while
 // nothing happens (CPU and wake-ups over 10 s).
 
-#include "device/emulator/phone_screen_view.h"
-#include "device/emulator/screen_painter.h"
-#include "device/emulator/screen_shot.h"
-#include "device/headless/program_requests.h"
-#include "device/headless/screen_targets.h"
 #include "device/host/program_host.h"
+#include "device/qt/phone_screen_view.h"
+#include "device/qt/screen_painter.h"
+#include "device/qt/screen_shot.h"
+#include "device/script/screen_targets.h"
+#include "device/session/program_requests.h"
 #include "platform/crt/data_folder.h"
 #include "platform/phone/message_poster.h"
 #include "platform/screen/snapshot_publisher.h"

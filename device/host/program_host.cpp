@@ -6,6 +6,7 @@
 #include "platform/window/program_thread.h"
 #include "platform/window/window_management.h"
 #include "app/state/app_state.h"
+#include "platform/base/thread_name.h"
 
 int runTervalo() {
   int exitCode = 0;
@@ -30,11 +31,11 @@ int ProgramHost::wait() {
 }
 
 void ProgramHost::run(const Program& program, const EndListener& ended) {
+  nameThisThread("program");
   becomeProgramThread();
   startPublishingSnapshots();
   exitCode_ = program();
   stopPublishingSnapshots();
   forgetProgramThread();
-  ended_ = true;
   if (ended) ended(exitCode_);
 }

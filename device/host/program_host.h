@@ -3,7 +3,6 @@
 // program thread, while the process's main thread serves a screen or plays a
 // script. Snapshots are published from the program's first idle moment to its end.
 
-#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -26,13 +25,10 @@ public:
 
   // Waits for the program's end; its exit code.
   int wait();
-  // Any thread: whether the program has returned.
-  bool ended() const { return ended_; }
 
 private:
   void run(const Program& program, const EndListener& ended);
 
   int exitCode_ = 0;
-  std::atomic<bool> ended_{false};
   std::thread thread_;
 };

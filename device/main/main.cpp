@@ -3,21 +3,25 @@
 // alone on a real phone) or headless.
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
-// 2 for a command line that can't be followed, 3 when script lines were refused.
+// 2 for a command line that can't be followed, 3 when script lines were refused,
+// 4 when the program did not start (run_result.h).
 
 #include "device/contacts/contact_source_choice.h"
-#include "device/emulator/emulator_run.h"
-#include "device/emulator/screen_shot.h"
-#include "device/headless/script_runner.h"
-#include "device/headless/transcript.h"
 #include "device/host/program_host.h"
+#include "device/main/emulator_run.h"
 #include "device/main/options.h"
+#include "device/main/phone_screen_run.h"
 #include "device/main/program_version.h"
+#include "device/main/run_result.h"
 #include "device/main/run_reports.h"
 #include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
 #include "device/modem/modem_phone.h"
 #include "device/phone/simulated_phone.h"
+#include "device/qt/screen_shot.h"
+#include "device/script/script_runner.h"
+#include "device/session/transcript.h"
+#include "device/session/transcript_lines.h"
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
@@ -67,12 +71,10 @@ constexpr const char* OPTIONS_HELP =
     "  address books if the session offers them, else none\n"
     "  --version            the program's version\n"
     "  --help               this text\n";
-constexpr int DATA_FOLDER_UNUSABLE = 1;
-constexpr int LINES_REFUSED = 3;
 
 int fail(const std::string& message) {
   std::cerr << "tervalo: " << message << '\n' << USAGE;
-  return 2;
+  return COMMAND_LINE_REFUSED;
 }
 
 int failToStart(const std::string& reason) {
@@ -102,11 +104,6 @@ void setUpPlatform(const Options& options) {
   });
 }
 
-std::string describeTrayChange(const TrayChange& change) {
-  static constexpr const char* operations[] = {"NIM_ADD", "NIM_MODIFY", "NIM_DELETE"};
-  return std::string("tray ") + operations[change.operation % 3] + " icon " + std::to_string(change.iconResourceId);
-}
-
 // Qt's own choice of platform counts too (offscreen, say).
 bool displayAvailable() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -114,20 +111,15 @@ bool displayAvailable() {
   return false;
 }
 
-PhoneLogSink intoTranscript(Transcript& transcript) {
-  return [&transcript](DWORD time, const std::string& event) { transcript.write(time, event); };
+PhoneEventSink intoTranscript(Transcript& transcript) {
+  return [&transcript](DWORD time, const PhoneEvent& event) { transcript.write(time, phoneEventLine(event)); };
 }
 
-std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneLogSink log) {
+std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneEventSink log) {
   if (options.phone == PhoneKind::Modem)
     return std::make_unique<ModemPhone>(ModemSettings{"", options.modemId}, std::move(log));
   return std::make_unique<SimulatedPhone>(std::move(log));
 }
-
-struct RunResult {
-  int exitCode = 0;
-  bool refusedLines = false;
-};
 
 // The program on its own thread, the script on this one; the program's end
 // stops the script.
@@ -150,16 +142,16 @@ RunResult runHeadless(const Options& options, int script, Transcript& transcript
     exitCode = host.wait();
   }
   phone->stop();
-  return {exitCode, runner && runner->refusedLines()};
+  return runResult(exitCode, runner ? &*runner : nullptr);
 }
 
 RunResult runInWindow(const Options& options, int script, Transcript& transcript) {
   TerminationSignals closeOnSignal;
-  if (options.phone == PhoneKind::Simulated) return {runEmulator(script, crt::dataFolder(), transcript), false};
+  if (options.phone == PhoneKind::Simulated) return runEmulator(script, crt::dataFolder(), transcript);
   auto phone = choosePhone(options, intoTranscript(transcript));
   int exitCode = runOnPhone();
   phone->stop();
-  return {exitCode, false};
+  return runResult(exitCode, nullptr);
 }
 
 }  // namespace
@@ -180,7 +172,7 @@ int main(int argc, char** argv) {
     return fail("the window on a real phone plays no script; run --script with --headless");
   if (!options->headless && !displayAvailable()) {
     std::cerr << "tervalo: no display to open the window on; run with --headless\n";
-    return 2;
+    return COMMAND_LINE_REFUSED;
   }
 
   // Headless, the script comes from standard input when no file is named; the window needs none.
@@ -204,17 +196,17 @@ int main(int argc, char** argv) {
   bool heldElsewhere = lock.state() == crt::DataFolderLock::State::heldElsewhere;
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
   if (handOverToRunningInstance(loadEmbeddedResources(), search, transcript) || heldElsewhere) {
-    transcript.write(timeGetTime(), "end 0");
+    transcript.write(timeGetTime(), endLine(0));
     return 0;
   }
 
   setUpPlatform(*options);
   RunReports reports(transcript);
   setTrayListener([&transcript](const TrayChange& change) {
-    transcript.write(timeGetTime(), describeTrayChange(change));
+    transcript.write(timeGetTime(), trayChangeLine(change));
   });
   RunResult result = options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, transcript);
   setTrayListener({});
-  transcript.write(timeGetTime(), "end " + std::to_string(result.exitCode));
-  return result.refusedLines ? LINES_REFUSED : result.exitCode;
+  transcript.write(timeGetTime(), endLine(result.exitCode));
+  return exitStatus(result);
 }

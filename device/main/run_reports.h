@@ -4,10 +4,8 @@
 // line on standard error and the same line in the transcript, the phone's event
 // log. The program itself reports nothing.
 
-#include "device/headless/transcript.h"
+#include "device/session/transcript.h"
 #include "platform/crt/file_problems.h"
-
-#include <string>
 
 class RunReports {
 public:
@@ -16,6 +14,3 @@ public:
   RunReports(const RunReports&) = delete;
   RunReports& operator=(const RunReports&) = delete;
 };
-
-// The line for `problem`, e.g. "error: cannot save /d/x.txt: No space left on device".
-std::string describeFileProblem(const crt::FileProblem& problem);

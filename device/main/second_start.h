@@ -2,7 +2,7 @@
 // A start that finds another instance: it shows and brings the running one forward
 // and ends, having read and written nothing of the data folder.
 
-#include "device/headless/transcript.h"
+#include "device/session/transcript.h"
 #include "platform/base/types.h"
 
 #include <chrono>

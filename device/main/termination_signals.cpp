@@ -1,6 +1,8 @@
 #include "device/main/termination_signals.h"
 
-#include "device/headless/program_requests.h"
+#include "device/session/program_requests.h"
+#include "device/session/transcript.h"
+#include "platform/base/thread_name.h"
 
 #include <poll.h>
 #include <pthread.h>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -22,6 +26,15 @@ sigset_t shutdownSignals() {
   sigemptyset(&signals);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
   return signals;
+}
+
+// Without a watcher the signals must at least still end the process: unblocked
+// in the calling thread, their default action ends it, without saving the lists.
+void unblockForGood(const std::string& why) {
+  writeError("cannot watch for SIGTERM, SIGINT and SIGHUP (" + why +
+             "); they now end the program without saving the lists");
+  sigset_t signals = shutdownSignals();
+  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 }  // namespace
@@ -36,8 +49,7 @@ TerminationSignals::TerminationSignals() {
   signals_ = signalfd(-1, &signals, SFD_CLOEXEC);
   stop_ = eventfd(0, EFD_CLOEXEC);
   if (signals_ < 0 || stop_ < 0) {
-    // Without a watcher the signals must at least still end the process.
-    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    unblockForGood(std::strerror(errno));
     return;
   }
   watcher_ = std::thread([this] { watch(); });
@@ -56,11 +68,18 @@ TerminationSignals::~TerminationSignals() {
 // A request stays kept until the main window has taken it: while it waits, the
 // watcher looks for the window every few milliseconds; otherwise it sleeps.
 void TerminationSignals::watch() {
+  nameThisThread("signals");
   bool kept = false;
   for (;;) {
     pollfd watched[] = {{signals_, POLLIN, 0}, {stop_, POLLIN, 0}};
     if (poll(watched, 2, kept ? RETRY_MS : -1) < 0) {
       if (errno == EINTR) continue;
+      // This thread takes the signals from now on, and lives until told to stop,
+      // since a signal blocked in every thread would never end the process.
+      unblockForGood(std::strerror(errno));
+      std::uint64_t stop = 0;
+      while (read(stop_, &stop, sizeof stop) < 0 && errno == EINTR) {
+      }
       return;
     }
     if (watched[1].revents) return;

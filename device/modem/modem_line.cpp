@@ -24,7 +24,7 @@ GSource* startTimer(guint ms, GSourceFunc function, gpointer data) {
   return source;
 }
 
-// An error's message for one log line: without the D-Bus error's name, or the
+// An error's message for one event: without the D-Bus error's name, or the
 // line end some services put after it.
 std::string failureText(GError* error) {
   g_dbus_error_strip_remote_error(error);
@@ -83,28 +83,29 @@ struct ModemLine::Call {
   gulong numberHandler;
 };
 
-// What an answer or hang-up was for, when its reply comes. Looked up by path: the
-// call may be gone by then.
+// What an answer or hang-up was for, when its reply comes: the line to tell and
+// what to tell it. It names no call, so a call gone by then costs nothing; the
+// line cancels what is in flight when it goes, and a cancelled reply is not told.
 struct ModemLine::Operation {
   enum Kind { Accept, HangupAndAccept, Hangup };
   ModemLine* line;
   Kind kind;
-  const char* name;
-  const char* done;
+  PhoneEvent::Kind done;
+  PhoneEvent::Kind failed;
 };
 
-// What a call's proxy is being made for, when it is ready. Looked up by path: the
-// call may be deleted by then.
+// What a call's proxy is being made for, when it is ready: its path, looked up
+// again among those still being read, since a call deleted meanwhile leaves them.
 struct ModemLine::Reading {
   ModemLine* line;
   std::string path;
 };
 
-ModemLine::ModemLine(MMObject* modem, PhoneLogSink log)
+ModemLine::ModemLine(MMObject* modem, PhoneEventSink events)
     : modem_(MM_OBJECT(g_object_ref(modem))),
       voice_(mm_object_get_modem_voice(modem)),
       cancellable_(g_cancellable_new()),
-      log_(std::move(log)) {
+      events_(std::move(events)) {
   g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(voice_), operationTimeoutMs);
   callAddedHandler_ = g_signal_connect(voice_, "call-added", G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer line) {
                                          static_cast<ModemLine*>(line)->read(path);
@@ -149,7 +150,7 @@ void ModemLine::onCallRead(GObject* source, GAsyncResult* result, gpointer data)
   GObject* proxy = g_async_initable_new_finish(G_ASYNC_INITABLE(source), result, &error);
   if (!proxy) {
     if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-      reading->line->log("reading a call failed: " + failureText(error));
+      reading->line->tell(PhoneEvent{PhoneEvent::Kind::ReadFailed, {}, failureText(error)});
     g_error_free(error);
     return;
   }
@@ -182,7 +183,7 @@ void ModemLine::explainVanished(const std::string& path) {
                              return;
                            }
                            if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-                             static_cast<ModemLine*>(line)->log("reading a call failed: " + failureText(error));
+                             static_cast<ModemLine*>(line)->tell(PhoneEvent{PhoneEvent::Kind::ReadFailed, {}, failureText(error)});
                            g_error_free(error);
                          },
                          this);
@@ -218,7 +219,7 @@ void ModemLine::stateChanged(Call& call, MMCallState state) {
   if (state == MM_CALL_STATE_TERMINATED) {
     stopTimer(call.withheldTimer);
     stopTimer(call.rejectTimer);
-    if (rang && !call.acted) log("gave up");
+    if (rang && !call.acted) tell(PhoneEvent{PhoneEvent::Kind::GaveUp});
   }
   publish();
 }
@@ -240,7 +241,7 @@ void ModemLine::announce(Call& call) {
   call.announced = true;
   shell_.callEvent();
   publish();
-  log(call.number.empty() ? "ring withheld" : "ring " + call.number);
+  tell(PhoneEvent{PhoneEvent::Kind::Ring, call.number});
 }
 
 ModemLine::Call* ModemLine::ringingCall() const {
@@ -267,9 +268,11 @@ void ModemLine::answerRinging() {
     // Accept on it.
     if (call->state == MM_CALL_STATE_WAITING || inProgress()) {
       mm_modem_voice_hangup_and_accept(voice_, cancellable_, finish,
-                                       new Operation{this, Operation::HangupAndAccept, "answer", "answered"});
+                                       new Operation{this, Operation::HangupAndAccept, PhoneEvent::Kind::Answered,
+                                                     PhoneEvent::Kind::AnswerFailed});
     } else {
-      mm_call_accept(call->proxy, cancellable_, finish, new Operation{this, Operation::Accept, "answer", "answered"});
+      mm_call_accept(call->proxy, cancellable_, finish,
+                     new Operation{this, Operation::Accept, PhoneEvent::Kind::Answered, PhoneEvent::Kind::AnswerFailed});
     }
     return;
   }
@@ -285,11 +288,11 @@ void ModemLine::rejectRinging() {
       call->rejectTimer = startTimer(remainingMs, +[](gpointer c) {
         auto* self = static_cast<Call*>(c);
         stopTimer(self->rejectTimer);
-        if (self->ringsIn()) self->line.hangUp(*self, "reject", "rejected");
+        if (self->ringsIn()) self->line.hangUp(*self, PhoneEvent::Kind::Rejected, PhoneEvent::Kind::RejectFailed);
         return gboolean(G_SOURCE_REMOVE);
       }, call.get());
     } else {
-      hangUp(*call, "reject", "rejected");
+      hangUp(*call, PhoneEvent::Kind::Rejected, PhoneEvent::Kind::RejectFailed);
     }
     return;
   }
@@ -299,15 +302,15 @@ void ModemLine::endInProgress() {
   for (MMCallState state : {MM_CALL_STATE_ACTIVE, MM_CALL_STATE_HELD})
     for (const auto& call : calls_)
       if (call->state == state) {
-        hangUp(*call, "end", "ended");
+        hangUp(*call, PhoneEvent::Kind::Ended, PhoneEvent::Kind::EndFailed);
         return;
       }
 }
 
 // Hangup on this call alone, never HangupAll: a waiting call goes, the one in
 // progress stays.
-void ModemLine::hangUp(Call& call, const char* operation, const char* done) {
-  mm_call_hangup(call.proxy, cancellable_, finish, new Operation{this, Operation::Hangup, operation, done});
+void ModemLine::hangUp(Call& call, PhoneEvent::Kind done, PhoneEvent::Kind failed) {
+  mm_call_hangup(call.proxy, cancellable_, finish, new Operation{this, Operation::Hangup, done, failed});
 }
 
 void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
@@ -319,12 +322,12 @@ void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
     case Operation::Hangup: mm_call_hangup_finish(MM_CALL(source), result, &error); break;
   }
   if (!error) {
-    operation->line->log(operation->done);
+    operation->line->tell(PhoneEvent{operation->done});
     return;
   }
   // Cancelled: the line is gone, and with it the interest in the answer.
   if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-    operation->line->log(std::string(operation->name) + " failed: " + failureText(error));
+    operation->line->tell(PhoneEvent{operation->failed, {}, failureText(error)});
   g_error_free(error);
 }
 
@@ -333,6 +336,6 @@ void ModemLine::publish() {
   publishPhoneState(ringing ? std::optional(crt::fromUtf8(ringing->number)) : std::nullopt, inProgress());
 }
 
-void ModemLine::log(const std::string& line) {
-  if (log_) log_(timeGetTime(), line);
+void ModemLine::tell(const PhoneEvent& event) {
+  if (events_) events_(timeGetTime(), event);
 }

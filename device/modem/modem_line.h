@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-class ModemLine : private CallControls {
+class ModemLine final : private CallControls {
 public:
-  ModemLine(MMObject* modem, PhoneLogSink log);
+  ModemLine(MMObject* modem, PhoneEventSink events);
   // Stops following the calls; what is in flight is cancelled.
   ~ModemLine();
   ModemLine(const ModemLine&) = delete;
@@ -49,11 +49,11 @@ private:
   void stateChanged(Call& call, MMCallState state);
   void numberChanged(Call& call);
   void announce(Call& call);
-  void hangUp(Call& call, const char* operation, const char* done);
+  void hangUp(Call& call, PhoneEvent::Kind done, PhoneEvent::Kind failed);
   static void finish(GObject* source, GAsyncResult* result, gpointer operation);
   Call* ringingCall() const;  // the one the program was told of
   void publish();
-  void log(const std::string& line);
+  void tell(const PhoneEvent& event);
 
   MMObject* modem_;
   MMModemVoice* voice_;
@@ -63,5 +63,5 @@ private:
   std::vector<std::unique_ptr<Call>> calls_;  // in the order they appeared
   std::vector<std::string> reading_;          // paths of calls whose proxies are on their way
   PhoneShell shell_{*this};
-  PhoneLogSink log_;
+  PhoneEventSink events_;
 };

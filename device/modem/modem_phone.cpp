@@ -1,22 +1,24 @@
 #include "device/modem/modem_phone.h"
 
 #include "device/modem/modem_line.h"
-#include "device/phone/phone_shell.h"
 #include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
+#include "platform/base/thread_name.h"
 #include "platform/phone/keyboard.h"
 
 #include <libmm-glib.h>
-#include <pthread.h>
 
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
 
 constexpr const char* modemPathPrefix = "/org/freedesktop/ModemManager1/Modem/";
+
+using Kind = PhoneEvent::Kind;
 
 bool isIndex(const std::string& id) {
   return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
@@ -33,8 +35,8 @@ std::string takeMessage(GError* error) {
 // Everything GLib lives here, touched only by the loop's thread once it runs.
 class ModemPhone::Loop {
 public:
-  Loop(ModemSettings settings, PhoneLogSink log)
-      : settings_(std::move(settings)), log_(std::move(log)), context_(g_main_context_new()),
+  Loop(ModemSettings settings, PhoneEventSink events)
+      : settings_(std::move(settings)), events_(std::move(events)), context_(g_main_context_new()),
         loop_(g_main_loop_new(context_, FALSE)), thread_([this] { run(); }) {}
 
   ~Loop() {
@@ -65,7 +67,7 @@ public:
 
   void key(DWORD time, BYTE virtualKey, DWORD flags) {
     post([this, time, virtualKey, flags] {
-      if (log_) log_(time, PhoneShell::describeKey(virtualKey, flags));
+      if (events_) events_(time, PhoneEvent{flags & KEYEVENTF_KEYUP ? Kind::KeyUp : Kind::KeyDown, {}, {}, virtualKey});
       if (line_) line_->key(virtualKey, flags);
     });
   }
@@ -94,7 +96,7 @@ public:
 
 private:
   void run() {
-    pthread_setname_np(pthread_self(), "tervalo-modem");
+    nameThisThread("modem");
     g_main_context_push_thread_default(context_);
     connect();
     g_main_loop_run(loop_);
@@ -116,7 +118,7 @@ private:
     std::string address = settings_.busAddress;
     if (address.empty()) {
       gchar* system = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
-      if (!system) return report("modem: no system bus: " + takeMessage(error));
+      if (!system) return report(PhoneEvent{Kind::NoSystemBus, {}, takeMessage(error)});
       address = system;
       g_free(system);
     }
@@ -124,9 +126,9 @@ private:
         address.c_str(),
         GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
-    if (!connection_) return report("modem: cannot connect to the bus: " + takeMessage(error));
+    if (!connection_) return report(PhoneEvent{Kind::BusUnreachable, {}, takeMessage(error)});
     manager_ = mm_manager_new_sync(connection_, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START, nullptr, &error);
-    if (!manager_) return report("modem: cannot follow ModemManager: " + takeMessage(error));
+    if (!manager_) return report(PhoneEvent{Kind::ModemManagerUnfollowed, {}, takeMessage(error)});
     auto follow = G_CALLBACK(+[](gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
     for (const char* signal : {"object-added", "object-removed"}) g_signal_connect(manager_, signal, follow, this);
     auto followInterface = G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
@@ -144,14 +146,14 @@ private:
     }
     if (!line_) {
       if (MMObject* chosen = chooseModem()) {
-        line_ = std::make_unique<ModemLine>(chosen, log_);
-        report(std::string("modem: using ") + mm_object_get_path(chosen));
+        line_ = std::make_unique<ModemLine>(chosen, events_);
+        report(PhoneEvent{Kind::ModemUsed, {}, mm_object_get_path(chosen)});
         g_object_unref(chosen);
       }
     }
     if (!line_) {
       gchar* owner = g_dbus_object_manager_client_get_name_owner(G_DBUS_OBJECT_MANAGER_CLIENT(manager_));
-      report(owner ? "modem: no voice modem" : "modem: ModemManager is not running");
+      report(PhoneEvent{owner ? Kind::NoVoiceModem : Kind::NoModemManager});
       g_free(owner);
     }
   }
@@ -181,29 +183,29 @@ private:
   }
 
   // Says what changed, once.
-  void report(const std::string& line) {
-    if (line == lastReport_) return;
-    lastReport_ = line;
-    if (log_) log_(timeGetTime(), line);
+  void report(const PhoneEvent& event) {
+    if (event == lastReport_) return;
+    lastReport_ = event;
+    if (events_) events_(timeGetTime(), event);
   }
 
   ModemSettings settings_;
-  PhoneLogSink log_;
+  PhoneEventSink events_;
   GMainContext* context_;
   GMainLoop* loop_;
   GDBusConnection* connection_ = nullptr;
   MMManager* manager_ = nullptr;
   std::unique_ptr<ModemLine> line_;
-  std::string lastReport_;
+  std::optional<PhoneEvent> lastReport_;
   std::mutex mutex_;
   bool stopping_ = false;
   std::thread thread_;  // last: it starts once the rest is there
 };
 
 // Idle until the modem's calls say otherwise.
-ModemPhone::ModemPhone(ModemSettings settings, PhoneLogSink log) {
+ModemPhone::ModemPhone(ModemSettings settings, PhoneEventSink events) : refused_(events) {
   publishPhoneState(std::nullopt, false);
-  loop_ = std::make_unique<Loop>(std::move(settings), std::move(log));
+  loop_ = std::make_unique<Loop>(std::move(settings), std::move(events));
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 

@@ -15,9 +15,9 @@ struct ModemSettings {
   std::string modemId;     // an index or object path; empty: the first modem with voice calls
 };
 
-class ModemPhone : public PhoneBackEnd {
+class ModemPhone final : public PhoneBackEnd {
 public:
-  ModemPhone(ModemSettings settings, PhoneLogSink log);
+  ModemPhone(ModemSettings settings, PhoneEventSink events);
   ~ModemPhone() override;
   ModemPhone(const ModemPhone&) = delete;
   ModemPhone& operator=(const ModemPhone&) = delete;
@@ -25,8 +25,11 @@ public:
   void takeKey(BYTE virtualKey, DWORD flags) override;
   void settle() override;
   void stop() override;
+  // Its calls come from the line: a script's are refused.
+  CallSimulator& calls() override { return refused_; }
 
 private:
   class Loop;
+  RefusedCalls refused_;
   std::unique_ptr<Loop> loop_;
 };

@@ -4,16 +4,13 @@
 // on a thread of its own; while it runs it is the key sink (platform/phone/keyboard.h), so run
 // one back end at a time.
 
+#include "device/phone/call_simulator.h"
+#include "device/session/phone_event.h"
 #include "platform/base/types.h"
 #include "platform/phone/registry.h"
 
-#include <functional>
 #include <optional>
 #include <string>
-
-// Where a back end reports what happens to its calls: one line per event, stamped
-// with timeGetTime() of the moment the event was given to the phone.
-using PhoneLogSink = std::function<void(DWORD time, const std::string& line)>;
 
 class PhoneBackEnd {
 public:
@@ -25,6 +22,8 @@ public:
   virtual void settle() = 0;
   // Ends the back end's thread; later keys and commands are dropped.
   virtual void stop() = 0;
+  // Where a script's call lines go: the simulated phone's calls, or their refusal.
+  virtual CallSimulator& calls() = 0;
 };
 
 // Writes "Status" and "Incoming Caller Number" for the program to read; `ringing`

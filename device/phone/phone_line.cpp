@@ -1,23 +1,25 @@
 #include "device/phone/phone_line.h"
 
 #include "device/phone/phone_back_end.h"
-#include "platform/screen/quoted_text.h"
+#include "platform/crt/utf8.h"
+#include "platform/phone/keyboard.h"
 
 #include <utility>
 
-PhoneLine::PhoneLine(PhoneLogSink log) : log_(std::move(log)) { publish(); }
+using Kind = PhoneEvent::Kind;
+
+PhoneLine::PhoneLine(PhoneEventSink events) : events_(std::move(events)) { publish(); }
 
 void PhoneLine::ringIn(DWORD time, const std::u16string& number) {
   time_ = time;
   shell_.callEvent();
   if (ringing_) {
-    log("ring ignored");
+    tell(Kind::RingIgnored);
     return;
   }
   ringing_ = number;
   publish();
-  // The number comes from outside: escaped, it can neither end the line nor steer a terminal.
-  log(number.empty() ? "ring withheld" : "ring " + escaped(number));
+  tell(PhoneEvent{Kind::Ring, crt::toUtf8(number)});
 }
 
 void PhoneLine::answerByHand(DWORD time) {
@@ -26,7 +28,7 @@ void PhoneLine::answerByHand(DWORD time) {
   if (ringing_) {
     answerRinging();
   } else {
-    log("answer ignored");
+    tell(Kind::AnswerIgnored);
   }
 }
 
@@ -34,12 +36,12 @@ void PhoneLine::giveUp(DWORD time) {
   time_ = time;
   shell_.callEvent();
   if (!ringing_) {
-    log("give up ignored");
+    tell(Kind::GiveUpIgnored);
     return;
   }
   ringing_.reset();
   publish();
-  log("gave up");
+  tell(Kind::GaveUp);
 }
 
 void PhoneLine::endCall(DWORD time) {
@@ -48,13 +50,13 @@ void PhoneLine::endCall(DWORD time) {
   if (inProgress_) {
     endInProgress();
   } else {
-    log("end ignored");
+    tell(Kind::EndIgnored);
   }
 }
 
 void PhoneLine::key(DWORD time, BYTE virtualKey, DWORD flags) {
   time_ = time;
-  log(PhoneShell::describeKey(virtualKey, flags));
+  tell(PhoneEvent{flags & KEYEVENTF_KEYUP ? Kind::KeyUp : Kind::KeyDown, {}, {}, virtualKey});
   shell_.key(virtualKey, flags);
 }
 
@@ -63,23 +65,25 @@ void PhoneLine::answerRinging() {
   ringing_.reset();
   inProgress_ = true;
   publish();
-  log("answered");
+  tell(Kind::Answered);
 }
 
 void PhoneLine::rejectRinging() {
   ringing_.reset();
   publish();
-  log("rejected");
+  tell(Kind::Rejected);
 }
 
 void PhoneLine::endInProgress() {
   inProgress_ = false;
   publish();
-  log("ended");
+  tell(Kind::Ended);
 }
 
 void PhoneLine::publish() { publishPhoneState(ringing_, inProgress_); }
 
-void PhoneLine::log(const std::string& line) {
-  if (log_) log_(time_, line);
+void PhoneLine::tell(Kind kind) { tell(PhoneEvent{kind}); }
+
+void PhoneLine::tell(const PhoneEvent& event) {
+  if (events_) events_(time_, event);
 }

@@ -2,7 +2,7 @@
 // The calls of the simulated phone, single-threaded. It publishes "Status" and
 // "Incoming Caller Number" after every change; keys go through the phone's shell
 // (phone_shell.h). The phone holds no calls: answering a call that rings while
-// another is in progress ends the one in progress first ("ended", then "answered").
+// another is in progress ends the one in progress first (Ended, then Answered).
 
 #include "device/phone/phone_back_end.h"
 #include "device/phone/phone_shell.h"
@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-class PhoneLine : private CallControls {
+class PhoneLine final : private CallControls {
 public:
   // Publishes the idle state: no call ringing, none in progress.
-  explicit PhoneLine(PhoneLogSink log);
+  explicit PhoneLine(PhoneEventSink events);
 
   // An empty number is a withheld one. Ignored while another call rings.
   void ringIn(DWORD time, const std::u16string& number);
@@ -30,11 +30,12 @@ private:
   void endInProgress() override;
 
   void publish();
-  void log(const std::string& line);
+  void tell(PhoneEvent::Kind kind);
+  void tell(const PhoneEvent& event);
 
   std::optional<std::u16string> ringing_;  // number of the call ringing in
   bool inProgress_ = false;
   DWORD time_ = 0;  // when the event being handled was given to the phone
   PhoneShell shell_{*this};
-  PhoneLogSink log_;
+  PhoneEventSink events_;
 };

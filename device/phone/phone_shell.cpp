@@ -2,8 +2,6 @@
 
 #include "platform/phone/keyboard.h"
 
-#include <cstdio>
-
 void PhoneShell::key(BYTE virtualKey, DWORD flags) {
   if (flags & KEYEVENTF_KEYUP) return;
   const bool completesRejection = virtualKey == VK_TEND && endBelongsToRejection_;
@@ -30,10 +28,4 @@ void PhoneShell::key(BYTE virtualKey, DWORD flags) {
     default:
       break;
   }
-}
-
-std::string PhoneShell::describeKey(BYTE virtualKey, DWORD flags) {
-  char line[24];
-  std::snprintf(line, sizeof line, "key 0x%02x %s", unsigned{virtualKey}, flags & KEYEVENTF_KEYUP ? "up" : "down");
-  return line;
 }

@@ -15,8 +15,6 @@
 
 #include "platform/base/types.h"
 
-#include <string>
-
 class CallControls {
 public:
   // A call rings that no key has answered or rejected yet.
@@ -39,9 +37,6 @@ public:
   void key(BYTE virtualKey, DWORD flags);
   // A call rang, was answered or ended in between: an End after it acts again.
   void callEvent() { endBelongsToRejection_ = false; }
-
-  // "key 0x70 down", as the back ends log the keys they take.
-  static std::string describeKey(BYTE virtualKey, DWORD flags);
 
 private:
   CallControls& calls_;

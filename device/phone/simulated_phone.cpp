@@ -1,11 +1,12 @@
 #include "device/phone/simulated_phone.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/thread_name.h"
 #include "platform/phone/keyboard.h"
 
 #include <utility>
 
-SimulatedPhone::SimulatedPhone(PhoneLogSink log) : line_(std::move(log)), thread_([this] { run(); }) {
+SimulatedPhone::SimulatedPhone(PhoneEventSink events) : line_(std::move(events)), thread_([this] { run(); }) {
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 
@@ -48,7 +49,7 @@ void SimulatedPhone::stop() {
   thread_.join();
 }
 
-// Stamped when given, not when handled, so the log doesn't depend on the thread's pace.
+// Stamped when given, not when handled, so the events' times don't depend on the thread's pace.
 void SimulatedPhone::enqueue(Task task) {
   const DWORD time = timeGetTime();
   {
@@ -61,6 +62,7 @@ void SimulatedPhone::enqueue(Task task) {
 }
 
 void SimulatedPhone::run() {
+  nameThisThread("phone");
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -1,8 +1,8 @@
 #pragma once
 // The simulated phone: its calls (phone_line.h) on a thread of their own. Commands
 // and injected keys are queued to that thread; it reaches the program only by
-// changing the phone's state values, whose notifications post messages. The ring,
-// give-up and by-hand commands are for scripts and the emulator's phone panel.
+// changing the phone's state values, whose notifications post messages. Its calls
+// (CallSimulator) are for scripts and the emulator's phone panel.
 
 #include "device/phone/phone_back_end.h"
 #include "device/phone/phone_line.h"
@@ -15,23 +15,23 @@
 #include <string>
 #include <thread>
 
-class SimulatedPhone : public PhoneBackEnd {
+class SimulatedPhone final : public PhoneBackEnd, public CallSimulator {
 public:
-  explicit SimulatedPhone(PhoneLogSink log = {});
+  explicit SimulatedPhone(PhoneEventSink events = {});
   ~SimulatedPhone() override;
   SimulatedPhone(const SimulatedPhone&) = delete;
   SimulatedPhone& operator=(const SimulatedPhone&) = delete;
 
-  // An empty number is a withheld one.
-  void ringIn(std::u16string number);
-  void answerByHand();
-  void giveUp();   // the ringing caller hangs up
-  void endCall();  // the call in progress ends
+  void ringIn(std::u16string number) override;
+  void answerByHand() override;
+  void giveUp() override;
+  void endCall() override;
 
   void takeKey(BYTE virtualKey, DWORD flags) override;
   void settle() override;
   // Handles what is queued, then ends the thread.
   void stop() override;
+  CallSimulator& calls() override { return *this; }
 
 private:
   using Task = std::function<void(PhoneLine&, DWORD time)>;

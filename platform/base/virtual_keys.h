@@ -26,6 +26,7 @@ inline constexpr UINT VK_MULTIPLY = 0x6A;
 inline constexpr UINT VK_ADD = 0x6B;
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F2 = 0x71;
+inline constexpr UINT VK_F3 = 0x72;
 inline constexpr UINT VK_F4 = 0x73;
 inline constexpr UINT VK_TSTAR = 0x77;   // the phone's * key
 inline constexpr UINT VK_TPOUND = 0x78;  // the phone's # key

@@ -1,5 +1,6 @@
 #include "platform/instance/window_listener.h"
 
+#include "platform/base/thread_name.h"
 #include "platform/instance/unix_socket.h"
 
 #include <poll.h>
@@ -86,6 +87,7 @@ WindowListener::~WindowListener() {
 }
 
 void WindowListener::run() {
+  nameThisThread("listen");
   std::vector<pollfd> watched{{stop_, POLLIN, 0}, {listening_, POLLIN, 0}};
   for (;;) {
     if (poll(watched.data(), watched.size(), -1) < 0) {

@@ -33,6 +33,6 @@ int TranslateAcceleratorW(HWND window, HACCEL table, const MSG* message) {
 }
 
 short GetKeyState(int virtualKey) {
-  bool down = windowSystem().keysDown.count(static_cast<UINT>(virtualKey)) != 0;
+  bool down = windowSystem().program().keysDown.count(static_cast<UINT>(virtualKey)) != 0;
   return down ? static_cast<short>(0x8000) : 0;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 std::u16string classNameOf(const Window& window) {
-  const WindowClass* windowClass = windowSystem().classes.findAtom(window.classAtom);
+  const WindowClass* windowClass = windowSystem().program().classes.findAtom(window.classAtom);
   return windowClass ? windowClass->name : std::u16string{};
 }
 
@@ -32,7 +32,7 @@ WindowSnapshot describe(const Window& window) {
   snapshot.exStyle = window.exStyle;
   snapshot.visible = window.style & WS_VISIBLE;
   snapshot.enabled = !(window.style & WS_DISABLED);
-  snapshot.focused = window.handle == windowSystem().focus;
+  snapshot.focused = window.handle == windowSystem().program().focus;
   snapshot.minimized = window.minimized;
   if (describesItself(snapshot.className))
     SendMessageW(window.handle, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&snapshot));
@@ -47,11 +47,12 @@ WindowSnapshot describe(const Window& window) {
 
 ScreenSnapshot buildSnapshot() {
   WindowSystem& system = windowSystem();
+  ProgramThreadState& program = system.program();
   ScreenSnapshot snapshot;
   snapshot.width = system.screenWidth;
   snapshot.height = system.screenHeight;
-  if (const Window* foreground = findWindow(system.foreground)) snapshot.title = foreground->text;
-  for (HWND handle : std::vector<HWND>(system.windows.topLevel()))
+  if (const Window* foreground = findWindow(program.foreground)) snapshot.title = foreground->text;
+  for (HWND handle : std::vector<HWND>(program.windows.topLevel()))
     if (const Window* window = findWindow(handle)) snapshot.windows.push_back(describe(*window));
   runSnapshotContributors(snapshot);
   return snapshot;

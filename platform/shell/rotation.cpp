@@ -14,7 +14,7 @@ namespace {
 // Top-level windows, topmost first, but the shell's own.
 std::vector<HWND> programWindows() {
   std::vector<HWND> windows;
-  for (HWND window : windowSystem().windows.topLevel())
+  for (HWND window : windowSystem().program().windows.topLevel())
     if (!isShellWindow(window)) windows.push_back(window);
   return windows;
 }

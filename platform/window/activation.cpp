@@ -19,13 +19,13 @@ bool canBeActive(const Window& window) {
 }  // namespace
 
 void activate(HWND window) {
-  WindowSystem& system = windowSystem();
-  HWND previous = system.foreground;
+  ProgramThreadState& program = windowSystem().program();
+  HWND previous = program.foreground;
   if (previous == window) return;
-  system.foreground = window;
+  program.foreground = window;
   if (findWindow(previous)) {
     SendMessageW(previous, WM_ACTIVATE, activationState(WA_INACTIVE, previous), reinterpret_cast<LPARAM>(window));
-    if (isWithin(previous, system.focus)) SetFocus(nullptr);
+    if (isWithin(previous, program.focus)) SetFocus(nullptr);
   }
   if (Window* next = findWindow(window)) {
     bringToTop(*next);
@@ -34,9 +34,9 @@ void activate(HWND window) {
 }
 
 void activateAnotherThan(HWND leaving) {
-  WindowSystem& system = windowSystem();
-  if (system.foreground != leaving) return;
-  for (HWND candidate : system.windows.topLevel()) {
+  ProgramThreadState& program = windowSystem().program();
+  if (program.foreground != leaving) return;
+  for (HWND candidate : program.windows.topLevel()) {
     Window* window = findWindow(candidate);
     if (candidate != leaving && window && canBeActive(*window)) return activate(candidate);
   }
@@ -53,4 +53,4 @@ BOOL SetForegroundWindow(HWND window) {
   return TRUE;
 }
 
-HWND GetForegroundWindow() { return windowSystem().foreground; }
+HWND GetForegroundWindow() { return windowSystem().program().foreground; }

@@ -25,20 +25,20 @@ HWND deepestAt(const Window& window, POINT point) {
 }  // namespace
 
 HWND SetCapture(HWND window) {
-  HWND previous = windowSystem().capture;
-  windowSystem().capture = findWindow(window) ? window : nullptr;
+  HWND previous = windowSystem().program().capture;
+  windowSystem().program().capture = findWindow(window) ? window : nullptr;
   return previous;
 }
 
 BOOL ReleaseCapture() {
-  windowSystem().capture = nullptr;
+  windowSystem().program().capture = nullptr;
   return TRUE;
 }
 
-HWND GetCapture() { return findWindow(windowSystem().capture) ? windowSystem().capture : nullptr; }
+HWND GetCapture() { return findWindow(windowSystem().program().capture) ? windowSystem().program().capture : nullptr; }
 
 HWND WindowFromPoint(POINT point) {
-  for (HWND handle : windowSystem().windows.topLevel()) {
+  for (HWND handle : windowSystem().program().windows.topLevel()) {
     Window* window = findWindow(handle);
     if (window && IsWindowVisible(handle) && !window->minimized && contains(*window, point))
       return (window->style & WS_DISABLED) ? handle : deepestAt(*window, point);

@@ -43,11 +43,13 @@ ATOM RegisterClassW(const WNDCLASSW* windowClass) {
   if (!windowClass || !windowClass->lpszClassName || IS_INTRESOURCE(windowClass->lpszClassName) ||
       !windowClass->lpfnWndProc || windowClass->cbWndExtra < 0)
     return 0;
-  WindowClass* added = windowSystem().classes.add(*windowClass);
+  WindowClass* added = windowSystem().program().classes.add(*windowClass);
   return added ? added->atom : 0;
 }
 
-BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) { return windowSystem().classes.remove(className) ? TRUE : FALSE; }
+BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
+  return windowSystem().program().classes.remove(className) ? TRUE : FALSE;
+}
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include "platform/window/window_tree.h"
 
 HWND SetFocus(HWND window) {
-  WindowSystem& system = windowSystem();
-  HWND previous = system.focus;
+  ProgramThreadState& program = windowSystem().program();
+  HWND previous = program.focus;
   if (window && !findWindow(window)) return nullptr;
   if (window == previous) return previous;
-  system.focus = window;
+  program.focus = window;
   if (findWindow(previous)) SendMessageW(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-  if (window && system.focus == window) SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+  if (window && program.focus == window) SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
   return previous;
 }
 
-HWND GetFocus() { return windowSystem().focus; }
+HWND GetFocus() { return windowSystem().program().focus; }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
   Window* record = findWindow(window);
@@ -26,7 +26,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
       record->style &= ~WS_DISABLED;
     } else {
       record->style |= WS_DISABLED;
-      if (isWithin(window, windowSystem().focus)) SetFocus(nullptr);
+      if (isWithin(window, windowSystem().program().focus)) SetFocus(nullptr);
     }
     SendMessageW(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
   }

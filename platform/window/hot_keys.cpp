@@ -16,7 +16,7 @@ std::map<std::pair<UINT, UINT>, HotKey>& registrations() {
 }
 
 UINT modifiersHeld() {
-  const auto& held = windowSystem().keysDown;
+  const auto& held = windowSystem().program().keysDown;
   return (held.contains(VK_MENU) ? MOD_ALT : 0) | (held.contains(VK_CONTROL) ? MOD_CONTROL : 0) |
          (held.contains(VK_SHIFT) ? MOD_SHIFT : 0);
 }

@@ -35,6 +35,3 @@ std::optional<MSG> routeInput(const InputEvent& event);
 // What taking the event changes: the pointer position, the keys held, activation.
 void takeInput(const InputEvent& event, const MSG& routed);
 
-// The character a key gives on the phone's keypad when no shift is held, for
-// TranslateMessage; 0 for a key without one.
-WCHAR characterOfKey(UINT virtualKey);

@@ -1,5 +1,4 @@
 #include "platform/base/clock.h"
-#include "platform/base/virtual_keys.h"
 #include "platform/window/capture.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input.h"
@@ -26,18 +25,18 @@ std::optional<MSG> routePointer(const InputEvent& event) {
 }
 
 std::optional<MSG> routeKey(const InputEvent& event) {
-  WindowSystem& system = windowSystem();
+  ProgramThreadState& program = windowSystem().program();
   bool down = event.kind == InputEvent::Kind::KeyDown;
   if (auto hotKey = hotKeyFor(event.virtualKey)) {
     LPARAM keyAndModifiers = MAKELPARAM(static_cast<WORD>(hotKey->modifiers), static_cast<WORD>(event.virtualKey));
     if (down) return MSG{hotKey->window, WM_HOTKEY, static_cast<WPARAM>(hotKey->id), keyAndModifiers, event.time,
-                         system.cursor};
-    return MSG{hotKey->window, WM_KEYUP, event.virtualKey, keyUpFlags, event.time, system.cursor};
+                         program.cursor};
+    return MSG{hotKey->window, WM_KEYUP, event.virtualKey, keyUpFlags, event.time, program.cursor};
   }
-  HWND target = findWindow(system.focus) ? system.focus : system.foreground;
+  HWND target = findWindow(program.focus) ? program.focus : program.foreground;
   if (!findWindow(target)) return std::nullopt;
   return MSG{target, down ? WM_KEYDOWN : WM_KEYUP, event.virtualKey, down ? keyDownFlags : keyUpFlags, event.time,
-             system.cursor};
+             program.cursor};
 }
 
 }  // namespace
@@ -51,18 +50,18 @@ std::optional<MSG> routeInput(const InputEvent& event) {
 }
 
 void takeInput(const InputEvent& event, const MSG& routed) {
-  WindowSystem& system = windowSystem();
+  ProgramThreadState& program = windowSystem().program();
   switch (event.kind) {
     case InputEvent::Kind::PointerDown:
-      system.cursor = event.position;
+      program.cursor = event.position;
       if (Window* window = findWindow(routed.hwnd)) {
         Window* top = topLevelOf(*window);
         if (!(top->exStyle & WS_EX_NOACTIVATE)) activate(top->handle);
       }
       break;
-    case InputEvent::Kind::PointerUp: system.cursor = event.position; break;
-    case InputEvent::Kind::KeyDown: system.keysDown[event.virtualKey] = event.character; break;
-    case InputEvent::Kind::KeyUp: system.keysDown.erase(event.virtualKey); break;
+    case InputEvent::Kind::PointerUp: program.cursor = event.position; break;
+    case InputEvent::Kind::KeyDown: program.keysDown[event.virtualKey] = event.character; break;
+    case InputEvent::Kind::KeyUp: program.keysDown.erase(event.virtualKey); break;
   }
 }
 
@@ -78,21 +77,3 @@ void queuePointerDown(int screenX, int screenY) { queue(InputEvent::Kind::Pointe
 void queuePointerUp(int screenX, int screenY) { queue(InputEvent::Kind::PointerUp, POINT{screenX, screenY}, 0, 0); }
 void queueKeyDown(UINT virtualKey, WCHAR character) { queue(InputEvent::Kind::KeyDown, POINT{}, virtualKey, character); }
 void queueKeyUp(UINT virtualKey) { queue(InputEvent::Kind::KeyUp, POINT{}, virtualKey, 0); }
-
-WCHAR characterOfKey(UINT virtualKey) {
-  if (virtualKey >= '0' && virtualKey <= '9') return static_cast<WCHAR>(virtualKey);
-  if (virtualKey >= 'A' && virtualKey <= 'Z') return static_cast<WCHAR>(virtualKey - 'A' + 'a');
-  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) return static_cast<WCHAR>(u'0' + (virtualKey - VK_NUMPAD0));
-  switch (virtualKey) {
-    case VK_BACK: return 0x08;
-    case VK_TAB: return u'\t';
-    case VK_RETURN: return u'\r';
-    case VK_ESCAPE: return 0x1B;
-    case VK_SPACE: return u' ';
-    case VK_MULTIPLY:
-    case VK_TSTAR: return u'*';
-    case VK_ADD: return u'+';
-    case VK_TPOUND: return u'#';
-    default: return 0;
-  }
-}

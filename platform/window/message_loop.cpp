@@ -1,4 +1,5 @@
 #include "platform/base/clock.h"
+#include "platform/base/phone_keys.h"
 #include "platform/window/input.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
@@ -45,7 +46,7 @@ std::optional<MSG> retrieve(const MessageFilter& filter, bool remove) {
     if (auto exitCode = system.queue.takeQuit(remove))
       return generated(nullptr, WM_QUIT, static_cast<WPARAM>(*exitCode), 0, now);
   if (Window* invalid = windowToPaint(filter)) return generated(invalid->handle, WM_PAINT, 0, 0, now);
-  if (auto timer = system.timers.takeDue(filter, now, remove))
+  if (auto timer = system.program().timers.takeDue(filter, now, remove))
     return generated(timer->window, WM_TIMER, timer->id, reinterpret_cast<LPARAM>(timer->procedure), now);
   return std::nullopt;
 }
@@ -69,7 +70,7 @@ BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
       return taken->message == WM_QUIT ? FALSE : TRUE;
     }
     runIdleHooks(seen);
-    queue.waitForChange(seen, windowSystem().timers.untilNext(filter, timeGetTime()));
+    queue.waitForChange(seen, windowSystem().program().timers.untilNext(filter, timeGetTime()));
   }
 }
 
@@ -88,7 +89,7 @@ BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options
 
 BOOL TranslateMessage(const MSG* message) {
   if (!message || message->message != WM_KEYDOWN) return FALSE;
-  const auto& keysDown = windowSystem().keysDown;
+  const auto& keysDown = windowSystem().program().keysDown;
   auto key = static_cast<UINT>(message->wParam);
   auto held = keysDown.find(key);
   // A key from the device types what the device said; a posted one what the keypad would.
@@ -106,7 +107,7 @@ LRESULT DispatchMessageW(const MSG* message) {
   }
   if (message->message == WM_TIMER && message->lParam) {
     // Only a procedure of a live timer is called: a posted WM_TIMER can't name any address.
-    Timer* timer = windowSystem().timers.find(message->hwnd, message->wParam);
+    Timer* timer = windowSystem().program().timers.find(message->hwnd, message->wParam);
     if (timer && reinterpret_cast<LPARAM>(timer->procedure) == message->lParam) {
       TIMERPROC procedure = timer->procedure;
       procedure(message->hwnd, WM_TIMER, message->wParam, message->time);

@@ -12,7 +12,7 @@ LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   WindowSystem& system = windowSystem();
-  if (window && !system.windows.isLive(window)) return postToRemote(window, message, wParam, lParam);
+  if (window && !system.isLive(window)) return postToRemote(window, message, wParam, lParam);
   system.queue.post(MSG{window, message, wParam, lParam, timeGetTime(), POINT{}});
   return TRUE;
 }

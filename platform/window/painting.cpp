@@ -39,7 +39,7 @@ void invalidate(Window& window, const RECT* area, bool erase) {
 
 Window* windowToPaint(const MessageFilter& filter) {
   if (!filter.matchesMessage(WM_PAINT)) return nullptr;
-  return firstToPaint(windowSystem().windows.topLevel(), filter);
+  return firstToPaint(windowSystem().program().windows.topLevel(), filter);
 }
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
@@ -58,7 +58,7 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT*) { return findWindow(window) ? TRU
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
   if (!window) {
-    for (HWND handle : windowSystem().windows.all())
+    for (HWND handle : windowSystem().program().windows.all())
       if (Window* record = findWindow(handle)) invalidate(*record, nullptr, erase);
     return TRUE;
   }

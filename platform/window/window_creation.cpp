@@ -24,8 +24,8 @@ RECT initialRect(bool child, int x, int y, int width, int height) {
 
 Window& addWindow(WindowClass& windowClass, DWORD exStyle, LPCWSTR title, DWORD style, RECT rect, HWND parent,
                   HMENU menuOrId, HINSTANCE instance) {
-  WindowSystem& system = windowSystem();
-  Window& window = system.windows.add();
+  ProgramThreadState& program = windowSystem().program();
+  Window& window = program.windows.add();
   bool child = style & WS_CHILD;
   window.classAtom = windowClass.atom;
   window.procedure = windowClass.description.lpfnWndProc;
@@ -54,7 +54,7 @@ Window& addWindow(WindowClass& windowClass, DWORD exStyle, LPCWSTR title, DWORD 
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
   ASSERT_PROGRAM_THREAD("CreateWindowExW");
-  WindowClass* windowClass = windowSystem().classes.find(className);
+  WindowClass* windowClass = windowSystem().program().classes.find(className);
   bool child = style & WS_CHILD;
   if (!windowClass || (parent && !findWindow(parent)) || (child && !parent)) return nullptr;
   RECT rect = initialRect(child, x, y, width, height);

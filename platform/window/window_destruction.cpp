@@ -26,19 +26,20 @@ void sendDestroy(HWND window) {
 
 void forget(HWND window) {
   WindowSystem& system = windowSystem();
+  ProgramThreadState& program = system.program();
   Window* record = findWindow(window);
   if (!record) return;
   std::vector<HWND> children = record->children;
   for (HWND child : children) forget(child);
-  if (WindowClass* windowClass = system.classes.findAtom(record->classAtom)) --windowClass->windowCount;
-  system.timers.killAllOf(window);
+  if (WindowClass* windowClass = program.classes.findAtom(record->classAtom)) --windowClass->windowCount;
+  program.timers.killAllOf(window);
   system.queue.dropFor(window);
   if (Window* parent = findWindow(record->parent)) std::erase(parent->children, window);
-  system.windows.remove(window);
+  program.windows.remove(window);
 }
 
 void destroyOwnedBy(HWND owner) {
-  for (HWND handle : windowSystem().windows.all()) {
+  for (HWND handle : windowSystem().program().windows.all()) {
     Window* record = findWindow(handle);
     if (record && record->owner == owner) DestroyWindow(handle);
   }
@@ -55,12 +56,12 @@ BOOL DestroyWindow(HWND window) {
   markDestroying(*record);
   noteTopLevelGone(window);
   record->style &= ~WS_VISIBLE;
-  WindowSystem& system = windowSystem();
-  if (isWithin(window, system.focus)) SetFocus(nullptr);
+  ProgramThreadState& program = windowSystem().program();
+  if (isWithin(window, program.focus)) SetFocus(nullptr);
   activateAnotherThan(window);
   sendDestroy(window);
   forget(window);
-  if (!findWindow(system.focus)) system.focus = nullptr;
-  if (!findWindow(system.foreground)) system.foreground = nullptr;
+  if (!findWindow(program.focus)) program.focus = nullptr;
+  if (!findWindow(program.foreground)) program.foreground = nullptr;
   return TRUE;
 }

@@ -14,7 +14,7 @@ LONG height(const RECT& r) { return r.bottom - r.top; }
 RECT rectOf(int x, int y, int w, int h) { return RECT{x, y, x + std::max(w, 0), y + std::max(h, 0)}; }
 
 bool redrawsOnResize(const Window& window, const RECT& from, const RECT& to) {
-  WindowClass* windowClass = windowSystem().classes.findAtom(window.classAtom);
+  WindowClass* windowClass = windowSystem().program().classes.findAtom(window.classAtom);
   UINT style = windowClass ? windowClass->description.style : 0;
   return ((style & CS_HREDRAW) && width(from) != width(to)) || ((style & CS_VREDRAW) && height(from) != height(to));
 }

@@ -6,7 +6,7 @@
 BOOL IsWindow(HWND window) {
   WindowSystem& system = windowSystem();
   if (!window) return FALSE;
-  bool live = system.windows.isLive(window) || (RemoteWindows::isProxyHandle(window) && system.remote.isLive(window));
+  bool live = system.isLive(window) || (RemoteWindows::isProxyHandle(window) && system.remote.isLive(window));
   return live ? TRUE : FALSE;
 }
 

@@ -11,7 +11,7 @@ bool isShareable(const Window& window, const WindowClass& windowClass) {
 }
 
 std::u16string classKeyOf(const Window& window) {
-  WindowClass* windowClass = windowSystem().classes.findAtom(window.classAtom);
+  WindowClass* windowClass = windowSystem().program().classes.findAtom(window.classAtom);
   return windowClass ? foldCase(windowClass->name) : std::u16string();
 }
 

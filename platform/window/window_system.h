@@ -1,5 +1,8 @@
 #pragma once
-// The state of the window system: one per process, as on the phone.
+// The state of the window system: one per process, as on the phone. Its
+// program-thread part belongs to the thread that runs the program (in checked
+// builds each reach for it from another thread aborts); the rest is shared with
+// every thread, each part locking itself or atomic.
 
 #include "platform/instance/remote_windows.h"
 #include "platform/instance/shared_windows.h"
@@ -14,16 +17,28 @@
 #include <atomic>
 #include <map>
 
-struct WindowSystem {
+// What only the program's thread touches.
+struct ProgramThreadState {
   WindowTable windows;
   ClassRegistry classes;
-  MessageQueue queue;
   TimerList timers;
   HWND focus = nullptr;
   HWND foreground = nullptr;
   HWND capture = nullptr;
-  POINT cursor{};                      // where the pointer last was, on the screen
-  std::map<UINT, WCHAR> keysDown;      // virtual key -> the character it types
+  POINT cursor{};                  // where the pointer last was, on the screen
+  std::map<UINT, WCHAR> keysDown;  // virtual key -> the character it types
+};
+
+class WindowSystem {
+public:
+  // The program's thread only (program_thread.h).
+  ProgramThreadState& program();
+  // Any thread: whether `handle` names one of this process's live windows (the
+  // window table locks its handles; its records stay the program's thread's).
+  bool isLive(HWND handle) { return program_.windows.isLive(handle); }
+
+  // Shared with every thread.
+  MessageQueue queue;
   std::atomic<int> screenWidth{DEFAULT_SCREEN_WIDTH};
   std::atomic<int> screenHeight{DEFAULT_SCREEN_HEIGHT};
   // The top-level windows for lookups from any thread, those the user's other
@@ -32,10 +47,13 @@ struct WindowSystem {
   WindowDirectory directory;
   SharedWindows shared{carryOutRemoteRequest};
   RemoteWindows remote;
+
+private:
+  ProgramThreadState program_;
 };
 
 WindowSystem& windowSystem();
-// The live window, or nullptr.
+// The live window, or nullptr. The program's thread only.
 Window* findWindow(HWND handle);
 
 // For tests: forgets every window, class, timer and queued message without

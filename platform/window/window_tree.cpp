@@ -34,7 +34,7 @@ POINT screenOrigin(const Window& window) {
 
 std::vector<HWND>& siblingsOf(const Window& window) {
   Window* parent = findWindow(window.parent);
-  return parent ? parent->children : windowSystem().windows.topLevel();
+  return parent ? parent->children : windowSystem().program().windows.topLevel();
 }
 
 // A top-level window that is not WS_EX_TOPMOST stays below those that are.

@@ -65,7 +65,7 @@ void markShown(Window& window) {
 
 void markHidden(Window& window) {
   window.style &= ~WS_VISIBLE;
-  if (isWithin(window.handle, windowSystem().focus)) SetFocus(nullptr);
+  if (isWithin(window.handle, windowSystem().program().focus)) SetFocus(nullptr);
   if (!(window.style & WS_CHILD)) activateAnotherThan(window.handle);
 }
 

@@ -85,11 +85,11 @@ TEST_F(HelpDialogTest, SelectionIsClearedOnceTheDialogIsUp) {
                           // The text went in at the caret; the timer has not run yet.
                           auto length = static_cast<DWORD>(helpText.size());
                           EXPECT_EQ(selectionOf(helpTextOf(dialog)), std::make_pair(length, length));
-                          EXPECT_NE(windowSystem().timers.find(dialog, IDT_HELP_SELECTION), nullptr);
+                          EXPECT_NE(windowSystem().program().timers.find(dialog, IDT_HELP_SELECTION), nullptr);
                         },
                         [&](HWND dialog) {
                           EXPECT_EQ(selectionOf(helpTextOf(dialog)), std::make_pair(DWORD{0}, DWORD{0}));
-                          EXPECT_EQ(windowSystem().timers.find(dialog, IDT_HELP_SELECTION), nullptr)
+                          EXPECT_EQ(windowSystem().program().timers.find(dialog, IDT_HELP_SELECTION), nullptr)
                               << "it runs once";
                           close(dialog);
                         }});

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -53,6 +54,17 @@ void HeadlessRun::send(const std::string& lines) {
 }
 
 void HeadlessRun::signal(int number) { kill(pid_, number); }
+
+std::vector<std::string> HeadlessRun::threadNames() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name)) names.push_back(name);
+  }
+  return names;
+}
 
 bool HeadlessRun::blocks(int number) const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");

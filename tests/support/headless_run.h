@@ -28,6 +28,8 @@ public:
   void signal(int number);
   // Whether the process has `number` blocked yet, as its main does first thing.
   bool blocks(int number) const;
+  // The names of the process's threads, as the system shows them.
+  std::vector<std::string> threadNames() const;
 
   // What it wrote on standard error so far, a line each.
   std::vector<std::string> errors() const;

@@ -4,6 +4,7 @@
 // the operation and the error's message, and keeps following the modem.
 
 #include "device/modem/modem_phone.h"
+#include "device/session/transcript_lines.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
 #include "tests/support/modem/modem_manager_stand_in.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,13 @@ protected:
       FAIL() << failure.what();
     }
     phone_ = std::make_unique<ModemPhone>(ModemSettings{standIn_->busAddress(), ""},
-                                          [this](DWORD, const std::string& line) { log_.add(line); });
+                                          [this](DWORD, const PhoneEvent& event) {
+                                            {
+                                              std::lock_guard lock(eventsMutex_);
+                                              events_.push_back(event);
+                                            }
+                                            log_.add(phoneEventLine(event));
+                                          });
     ASSERT_TRUE(waitForLog([](const std::string& line) {
       return line == std::string("modem: using ") + ModemManagerStandIn::modemPath;
     })) << ::testing::PrintToString(log());
@@ -60,11 +68,17 @@ protected:
   }
 
   std::vector<std::string> log() { return log_.lines(); }
+  std::vector<PhoneEvent> events() {
+    std::lock_guard lock(eventsMutex_);
+    return events_;
+  }
   bool waitForLog(const std::function<bool(const std::string&)>& accepts) { return !log_.waitFor(accepts, kLimit).empty(); }
 
   std::unique_ptr<ModemManagerStandIn> standIn_;
   std::unique_ptr<ModemPhone> phone_;
   PhoneLogRecord log_;
+  std::mutex eventsMutex_;
+  std::vector<PhoneEvent> events_;  // the phone's thread adds, the test reads
 };
 
 TEST_P(ModemPhoneFaultTest, TheProgramGoesOnWithOneLineAndTheStateFollowsTheModem) {
@@ -113,6 +127,28 @@ TEST_P(ModemPhoneFaultTest, TheProgramGoesOnWithOneLineAndTheStateFollowsTheMode
   EXPECT_THAT(failures[0], ::testing::HasSubstr(row.message));
   EXPECT_EQ(failures[0].find('\n'), std::string::npos) << "one line, whatever the service puts after its message";
   EXPECT_THAT(failures[0], ::testing::Not(::testing::HasSubstr("5551234567"))) << "the number stays out of error lines";
+}
+
+// The caller's number and the bus's messages come from outside: the event carries
+// them as they came, the transcript's line escapes them, so neither can end the line
+// (and forge the next) nor steer a terminal.
+TEST_F(ModemPhoneFaultTest, TheNumberAndTheBusMessageComeTypedAndTheirLinesEscapeThem) {
+  const std::string number = "+1555\x1b[2J\nend 0";
+  // Python's escapes: the stand-in's message holds an escape character and a line feed.
+  standIn_->ring(kFirstCall, number,
+                 ModemManagerStandIn::acceptRefused("org.freedesktop.ModemManager1.Error.Core.Unauthorized",
+                                                    "Not\\x1b[2J authorized\\nend 0"));
+  ASSERT_TRUE(waitForStatus(kRinging, kRinging));
+  EXPECT_EQ(callerNumber(), u"+1555\x1b[2J\nend 0") << "the program reads the number as it came";
+  pressKeys({VK_TSOFT1, VK_TTALK});
+  ASSERT_TRUE(waitForLog([](const std::string& line) { return line.starts_with("answer failed: "); }))
+      << ::testing::PrintToString(log());
+
+  auto lines = log();
+  EXPECT_THAT(lines, ::testing::Contains("ring +1555\\x1B[2J\\nend 0"));
+  EXPECT_THAT(lines, ::testing::Contains("answer failed: Not\\x1B[2J authorized\\nend 0"));
+  EXPECT_THAT(lines, ::testing::Not(::testing::Contains("end 0")));
+  EXPECT_THAT(events(), ::testing::Contains(PhoneEvent{PhoneEvent::Kind::Ring, number}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

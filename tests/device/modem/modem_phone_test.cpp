@@ -2,6 +2,7 @@
 // fake AT modem: what it publishes, and what the keys make it send.
 
 #include "device/modem/modem_phone.h"
+#include "device/session/transcript_lines.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
 #include "tests/support/modem/modem_manager_rig.h"
@@ -49,7 +50,7 @@ protected:
 
   void startPhone(const std::string& modemId = "") {
     phone_ = std::make_unique<ModemPhone>(ModemSettings{rig_->busAddress(), modemId},
-                                          [this](DWORD, const std::string& line) { log_.add(line); });
+                                          [this](DWORD, const PhoneEvent& event) { log_.add(phoneEventLine(event)); });
   }
 
   std::vector<std::string> log() { return log_.lines(); }

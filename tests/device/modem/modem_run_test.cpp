@@ -121,6 +121,20 @@ TEST_F(ModemRunTest, AWithheldCallerInSilentIsRejected) {
   finish(*program);
 }
 
+// A script's call lines are the simulated phone's: on a real line each is refused
+// with a line of its own, and nothing reaches the modem.
+TEST_F(ModemRunTest, TheScriptsCallLinesAreRefused) {
+  auto program = start();
+  program->send("ring 501234567\nanswer\ngiveup\nhangup\n");
+  auto events = finish(*program);
+  const std::string refusal = ": only the simulated phone takes calls from a script";
+  std::vector<std::string> refused;
+  for (const std::string& event : events)
+    if (event.ends_with(refusal)) refused.push_back(event.substr(0, event.size() - refusal.size()));
+  EXPECT_THAT(refused, ElementsAre("ring", "answer", "giveup", "hangup")) << ::testing::PrintToString(events);
+  EXPECT_THAT(modem().callCommands(), IsEmpty());
+}
+
 // ModemManager notices a ringing caller has gone only at its next call-list
 // poll, up to about 4.7 s after the ring: the longest delay there is outlasts
 // that, with seconds to spare for a loaded machine.

@@ -1,4 +1,5 @@
 #include "device/phone/simulated_phone.h"
+#include "device/session/transcript_lines.h"
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/message_poster.h"
@@ -62,8 +63,13 @@ protected:
   }
 
   ManualClock clock{5000};
-  std::vector<std::pair<DWORD, std::string>> log;  // written by the phone's thread, read after settle()
-  SimulatedPhone phone{[this](DWORD time, const std::string& line) { log.emplace_back(time, line); }};
+  // Written by the phone's thread, read after settle(): the events, and their transcript lines with their times.
+  std::vector<PhoneEvent> events;
+  std::vector<std::pair<DWORD, std::string>> log;
+  SimulatedPhone phone{[this](DWORD time, const PhoneEvent& event) {
+    events.push_back(event);
+    log.emplace_back(time, phoneEventLine(event));
+  }};
 
 private:
   Clock* replacedClock_ = installClock(&clock);
@@ -165,6 +171,21 @@ TEST_F(SimulatedPhoneTest, LogsEveryEventWithTheTimeItWasGiven) {
   phone.settle();
   EXPECT_THAT(log, ElementsAre(Pair(5000, "ring 501234567"), Pair(5100, "key 0x71 down"), Pair(5100, "rejected"),
                                Pair(5100, "key 0x71 up"), Pair(5105, "key 0x73 down"), Pair(5105, "key 0x73 up")));
+}
+
+// The number is the caller's as it came, in the event and in the phone's state;
+// only its transcript line escapes it.
+TEST_F(SimulatedPhoneTest, EventsCarryTheNumberAsItCameAndTheirLinesEscapeIt) {
+  phone.ringIn(u"+1555\x1b[2J\nend 0");
+  phone.settle();
+  EXPECT_EQ(number(), u"+1555\x1b[2J\nend 0");
+  press(VK_TSOFT2);
+  phone.settle();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events.front(), (PhoneEvent{PhoneEvent::Kind::Ring, "+1555\x1b[2J\nend 0"}));
+  EXPECT_EQ(events[1], (PhoneEvent{PhoneEvent::Kind::KeyDown, {}, {}, VK_TSOFT2}));
+  EXPECT_EQ(log.front().second, "ring +1555\\x1B[2J\\nend 0");
+  EXPECT_THAT(outcomes(), ElementsAre("ring +1555\\x1B[2J\\nend 0", "rejected"));
 }
 
 TEST_F(SimulatedPhoneTest, CommandsThatFindNoCallAreLoggedAndChangeNothing) {

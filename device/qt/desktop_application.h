@@ -1,0 +1,21 @@
+#pragma once
+// The desktop's Qt application, made on the process's main thread and ready to
+// draw the phone, and the program's icon for the windows.
+
+#include <QApplication>
+#include <QIcon>
+
+class DesktopApplication {
+public:
+  DesktopApplication();
+
+private:
+  int argc_ = 1;
+  char name_[8] = "tervalo";
+  char* argv_[2] = {name_, nullptr};
+  QApplication application_;
+};
+
+// The program's icon (Auto response). Load it before the program starts: the
+// resource module's cache is the program's thread's once it runs.
+QIcon programIcon();

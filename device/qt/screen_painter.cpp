@@ -1,0 +1,107 @@
+#include "device/qt/screen_painter.h"
+
+#include "device/qt/control_painter.h"
+#include "device/qt/screen_look.h"
+#include "device/qt/shared_images.h"
+#include "platform/shell/shell_metrics.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+QRect rectOf(const RECT& rect) {
+  return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+QString textOf(const std::u16string& text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void paintTopBar(QPainter& painter, const ScreenSnapshot& screen) {
+  QRect bar(0, 0, screen.width, TOP_BAR_HEIGHT);
+  painter.fillRect(bar, TOP_BAR_COLOUR);
+  painter.setPen(TOP_BAR_TEXT_COLOUR);
+  QFont title = labelFont(FontSnapshot{TOP_BAR_HEIGHT - 6, 700, {}});
+  painter.setFont(title);
+  painter.drawText(bar.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, textOf(screen.title));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const TrayIconSnapshot& icon : screen.tray)
+    if (icon.image) painter.drawImage(rectOf(icon.rect), imageOf(icon.image));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+// The soft keys' labels along the bottom, as the phone's shell draws them.
+void paintMenuBar(QPainter& painter, const MenuSnapshot& bar) {
+  painter.fillRect(rectOf(bar.rect), TOP_BAR_COLOUR);
+  painter.setFont(labelFont(FontSnapshot{MENU_BAR_HEIGHT - 8, 700, {}}));
+  for (const MenuItemSnapshot& button : bar.items) {
+    QRect place = rectOf(button.rect);
+    if (button.highlighted) painter.fillRect(place, TOP_BAR_COLOUR.lighter(160));
+    painter.setPen(button.grayed ? QColor(Qt::gray) : TOP_BAR_TEXT_COLOUR);
+    painter.drawText(place, Qt::AlignCenter, textOf(button.text));
+  }
+  painter.setPen(TOP_BAR_COLOUR.lighter(200));
+  for (std::size_t i = 1; i < bar.items.size(); ++i) {
+    int x = bar.items[i].rect.left;
+    painter.drawLine(x, bar.rect.top + 4, x, bar.rect.bottom - 5);
+  }
+}
+
+void paintPopupMenu(QPainter& painter, const MenuSnapshot& menu) {
+  QStyle& style = *QApplication::style();
+  QRect frame = rectOf(menu.rect);
+  QStyleOptionMenuItem background;
+  background.rect = frame;
+  background.palette = QApplication::palette();
+  background.state = QStyle::State_Enabled;
+  style.drawPrimitive(QStyle::PE_PanelMenu, &background, &painter, nullptr);
+  QFont font = labelFont(std::nullopt);
+  painter.setFont(font);
+  for (const MenuItemSnapshot& item : menu.items) {
+    QStyleOptionMenuItem option;
+    option.rect = rectOf(item.rect);
+    option.menuRect = frame;
+    option.palette = QApplication::palette();
+    option.font = font;
+    option.fontMetrics = QFontMetrics(font);
+    option.text = textOf(item.text);
+    option.maxIconWidth = 0;
+    option.reservedShortcutWidth = 0;
+    option.checkType = QStyleOptionMenuItem::NonExclusive;
+    option.checked = item.checked;
+    option.menuHasCheckableItems = true;
+    option.menuItemType = item.separator ? QStyleOptionMenuItem::Separator
+                          : item.popup   ? QStyleOptionMenuItem::SubMenu
+                                         : QStyleOptionMenuItem::Normal;
+    option.state = item.grayed ? QStyle::State_None : QStyle::State_Enabled;
+    if (item.highlighted) option.state |= QStyle::State_Selected;
+    style.drawControl(QStyle::CE_MenuItem, &option, &painter, nullptr);
+  }
+}
+
+}  // namespace
+
+void paintScreen(QPainter& painter, const ScreenSnapshot& screen) {
+  painter.fillRect(QRect(0, 0, screen.width, screen.height), Qt::white);
+  // Windows are kept topmost first: the bottom one is drawn first.
+  for (auto window = screen.windows.rbegin(); window != screen.windows.rend(); ++window) paintWindow(painter, *window);
+  paintTopBar(painter, screen);
+  if (screen.menuBar) paintMenuBar(painter, *screen.menuBar);
+  for (const MenuSnapshot& menu : screen.openMenus) paintPopupMenu(painter, menu);
+}
+
+QImage drawScreen(const ScreenSnapshot& screen) {
+  QImage image(std::max(1, screen.width), std::max(1, screen.height), QImage::Format_RGB32);
+  QPainter painter(&image);
+  paintScreen(painter, screen);
+  return image;
+}
+
+ScreenSnapshot emptyScreen(int width, int height) {
+  ScreenSnapshot screen;
+  screen.width = width;
+  screen.height = height;
+  return screen;
+}

@@ -1,0 +1,201 @@
+// Input through the emulator: taps scaled back to the phone's pixels, the
+// desktop keys as the phone's, the phone panel driving the simulated phone,
+// and the desktop's minimise on a real phone.
+
+#include "device/phone/simulated_phone.h"
+#include "device/qt/keyboard_keys.h"
+#include "device/qt/line_state.h"
+#include "device/qt/phone_panel.h"
+#include "device/qt/phone_screen_view.h"
+#include "device/qt/phone_screen_window.h"
+#include "device/qt/screen_fit.h"
+#include "device/script/screen_targets.h"
+#include "device/session/key_strokes.h"
+#include "device/session/phone_event_listeners.h"
+#include "platform/base/virtual_keys.h"
+#include "platform/phone/keyboard.h"
+#include "resources/resource_ids.h"
+#include "tests/device/qt/emulator_fixture.h"
+
+#include <QTest>
+
+namespace {
+
+TEST(ScreenFitTest, ThePhoneFitsWithItsAspectAndTapsMapBack) {
+  struct Case {
+    QSize area;
+    QSize phone;
+    double scale;
+    QPoint origin;
+    QPoint tap;      // in the area
+    QPoint onPhone;  // where it lands
+  } cases[] = {
+      {{480, 640}, {480, 640}, 1.0, {0, 0}, {100, 200}, {100, 200}},
+      {{600, 640}, {480, 640}, 1.0, {60, 0}, {160, 200}, {100, 200}},       // centred, 1:1
+      {{1000, 1400}, {480, 640}, 2.0, {20, 60}, {221, 461}, {100, 200}},    // whole multiples only
+      {{240, 400}, {480, 640}, 0.5, {0, 40}, {50, 140}, {100, 200}},        // smaller: scaled down
+      {{640, 480}, {640, 480}, 1.0, {0, 0}, {639, 479}, {639, 479}},        // landscape
+  };
+  for (const Case& c : cases) {
+    ScreenFit fit = fitScreen(c.area, c.phone);
+    EXPECT_DOUBLE_EQ(fit.scale, c.scale) << c.area.width() << "x" << c.area.height();
+    EXPECT_EQ(fit.origin, c.origin) << c.area.width() << "x" << c.area.height();
+    EXPECT_EQ(fit.toPhone(c.tap), c.onPhone) << c.area.width() << "x" << c.area.height();
+  }
+}
+
+std::vector<KeyStroke> strokesOf(int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+  return keyStrokesFor(event).value_or(std::vector<KeyStroke>{});
+}
+
+// Key events belong to the application's keyboard: the fixture's application.
+using KeyboardKeysTest = EmulatorTest;
+
+TEST_F(KeyboardKeysTest, DesktopKeysSendWhatTheScriptsKeyNamesSend) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    const char* name;  // the `key NAME` that sends the same
+  } cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, "\r", "enter"},     {Qt::Key_Enter, Qt::KeypadModifier, "\r", "enter"},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", "escape"},  {Qt::Key_Tab, Qt::NoModifier, "\t", "tab"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "", "shift+tab"}, {Qt::Key_Up, Qt::NoModifier, "", "up"},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", "back"},   {Qt::Key_Space, Qt::NoModifier, " ", "space"},
+      {Qt::Key_F1, Qt::NoModifier, "", "soft1"},           {Qt::Key_F2, Qt::NoModifier, "", "soft2"},
+      {Qt::Key_F3, Qt::NoModifier, "", "talk"},            {Qt::Key_F4, Qt::NoModifier, "", "end"},
+      {Qt::Key_A, Qt::ControlModifier, "\x01", "ctrl+a"},  {Qt::Key_Q, Qt::ControlModifier, "\x11", "ctrl+q"},
+      {Qt::Key_7, Qt::NoModifier, "7", "7"},               {Qt::Key_B, Qt::NoModifier, "b", "b"},
+      {Qt::Key_B, Qt::ShiftModifier, "B", "B"},            {Qt::Key_Plus, Qt::ShiftModifier, "+", "+"},
+      {Qt::Key_Asterisk, Qt::NoModifier, "*", "star"},
+  };
+  for (const Case& c : cases) {
+    auto named = keyStrokesNamed(c.name);
+    ASSERT_TRUE(named) << c.name;
+    EXPECT_EQ(strokesOf(c.key, c.modifiers, c.text), *named) << c.name;
+  }
+  EXPECT_EQ(strokesOf(Qt::Key_F3, Qt::NoModifier).front().virtualKey, VK_TTALK);
+  EXPECT_TRUE(strokesOf(Qt::Key_X, Qt::AltModifier, "x").empty()) << "no phone key for Alt+X";
+  EXPECT_TRUE(strokesOf(Qt::Key_F9, Qt::NoModifier).empty());
+}
+
+using EmulatorInputTest = EmulatorTest;
+
+TEST_F(EmulatorInputTest, AClickOnTheScaledScreenReachesTheProgramAtThePhonesPoint) {
+  startProgram();
+  showMainWindow();
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
+  view.resize(240, 320);  // half size
+  view.show();
+  ASSERT_TRUE(waitFor([&] { return view.shown() && view.shown()->menuBar; }));
+  auto options = optionsButton(*view.shown(), IDM_OPTIONS);
+  ASSERT_TRUE(options);
+  QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(options->x / 2, options->y / 2));
+  ASSERT_TRUE(waitFor([&] { return view.shown() && !view.shown()->openMenus.empty(); }))
+      << "the click at half scale opens the Options menu";
+  auto menu = view.shown()->openMenus.front();
+  EXPECT_EQ(menu.items.front().text, u"Help");
+
+  // Escape from the keyboard closes it again.
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_TRUE(waitFor([&] { return view.shown()->openMenus.empty(); }));
+}
+
+// On a real phone the window follows the program's main window, and the
+// desktop's minimise is the program's own Minimize, so that a second start
+// finds something to show again.
+TEST_F(EmulatorInputTest, OnARealPhoneTheDesktopsMinimiseIsTheProgramsMinimize) {
+  startProgram();
+  WindowThreadQueue queue;
+  PhoneScreenWindow window(queue, QIcon());
+  ASSERT_TRUE(waitFor([&] { return window.screen().shown() != nullptr; }));
+  EXPECT_FALSE(window.isVisible()) << "the program starts minimised";
+  showMainWindow();
+  ASSERT_TRUE(waitFor([&] { return window.isVisible(); })) << "the tray tap shows the main window";
+
+  window.showMinimized();
+  EXPECT_TRUE(waitFor([&] { return !window.isVisible(); }));
+  const WindowSnapshot* main = findWindowIn(*settled(), u"TERVALO", 0);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->minimized) << "the program minimised its main window";
+}
+
+TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {
+  WindowThreadQueue queue;
+  PhoneEventListeners events;
+  SimulatedPhone phone(events.sink());
+  PhonePanel panel(phone, QString::fromStdString(data.path()));
+  int shown = events.add([&](DWORD time, const PhoneEvent& event) {
+    queue.post([&panel, time, event] { panel.addEvent(time, event); });
+  });
+  startProgram();
+
+  panel.number().setText(QStringLiteral("501234567"));
+  QTest::mouseClick(&panel.ringButton(), Qt::LeftButton);
+  EXPECT_TRUE(waitFor([&] { return panel.log().contains(QStringLiteral("answered")); })) << panel.log().toStdString();
+  EXPECT_TRUE(panel.log().contains(QStringLiteral("ring 501234567")));
+  EXPECT_TRUE(panel.log().contains(QStringLiteral("key 0x70 down"))) << "the program's answer keys";
+  EXPECT_EQ(panel.lineWords(), QStringLiteral("Line: In a call with 501234567"));
+
+  panel.withheld().setChecked(true);
+  QTest::mouseClick(&panel.ringButton(), Qt::LeftButton);
+  EXPECT_TRUE(waitFor([&] { return panel.lineWords().contains(QStringLiteral("second call")); }));
+  EXPECT_EQ(panel.lineWords(),
+            QStringLiteral("Line: In a call with 501234567; a second call waiting from a withheld number"));
+  QTest::mouseClick(&panel.giveUpButton(), Qt::LeftButton);
+  QTest::mouseClick(&panel.hangUpButton(), Qt::LeftButton);
+  EXPECT_TRUE(waitFor([&] { return panel.lineWords() == QStringLiteral("Line: Idle"); })) << panel.lineWords().toStdString();
+  phone.stop();
+  QCoreApplication::processEvents();
+  events.remove(shown);
+}
+
+// The panel follows the line from the events' kinds, and shows a caller's
+// number escaped as the transcript does.
+TEST(LineStateTest, TheLineInWordsFollowsTheTypedEvents) {
+  using Kind = PhoneEvent::Kind;
+  const struct {
+    const char* name;
+    std::vector<PhoneEvent> events;
+    const char* words;
+  } rows[] = {
+      {"nothing yet", {}, "Idle"},
+      {"a ring", {{Kind::Ring, "501"}}, "Ringing from 501"},
+      {"a withheld ring", {{Kind::Ring, ""}}, "Ringing from a withheld number"},
+      {"a second ring is ignored", {{Kind::Ring, "501"}, {Kind::RingIgnored}}, "Ringing from 501"},
+      {"answered", {{Kind::Ring, "501"}, {Kind::KeyDown, {}, {}, 0x70}, {Kind::Answered}}, "In a call with 501"},
+      {"a call waiting", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}},
+       "In a call with 501; a second call waiting from 502"},
+      {"the waiting caller gives up", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}, {Kind::GaveUp}},
+       "In a call with 501"},
+      {"rejected", {{Kind::Ring, "600"}, {Kind::Rejected}}, "Idle"},
+      {"ended", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ended}}, "Idle"},
+      {"refused and failed change nothing",
+       {{Kind::CallRefused, {}, "ring"}, {Kind::AnswerFailed, {}, "ring 5"}},
+       "Idle"},
+      {"an escaped number", {{Kind::Ring, "+1\x1b[2J\nend 0"}}, "Ringing from +1\\x1B[2J\\nend 0"},
+  };
+  for (const auto& row : rows) {
+    LineState line;
+    for (const PhoneEvent& event : row.events) line.take(event);
+    EXPECT_EQ(line.words(), row.words) << row.name;
+  }
+}
+
+TEST_F(EmulatorInputTest, ThePanelsLogShowsTheTranscriptsLines) {
+  class NoCalls final : public CallSimulator {
+    void ringIn(std::u16string) override {}
+    void answerByHand() override {}
+    void giveUp() override {}
+    void endCall() override {}
+  } calls;
+  PhonePanel panel(calls, QStringLiteral("/data"));
+  panel.addEvent(1234, PhoneEvent{PhoneEvent::Kind::Ring, "+1\x1b[2J\nend 0"});
+  panel.addEvent(1300, PhoneEvent{PhoneEvent::Kind::KeyDown, {}, {}, 0x71});
+  EXPECT_EQ(panel.log(), QStringLiteral("1.234 s  ring +1\\x1B[2J\\nend 0\n1.300 s  key 0x71 down"));
+  EXPECT_EQ(panel.lineWords(), QStringLiteral("Line: Ringing from +1\\x1B[2J\\nend 0"));
+}
+
+}  // namespace
