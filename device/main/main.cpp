@@ -4,7 +4,7 @@
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
 // 2 for a command line that can't be followed, 3 when script lines were refused,
-// 4 when the program did not start (run_result.h).
+// 5 when the program did not start (run_result.h).
 
 #include "device/contacts/contact_source_choice.h"
 #include "device/host/program_host.h"

@@ -18,7 +18,7 @@ inline RunResult runResult(int exitCode, const ScriptRunner* runner) {
 inline constexpr int DATA_FOLDER_UNUSABLE = 1;
 inline constexpr int COMMAND_LINE_REFUSED = 2;
 inline constexpr int LINES_REFUSED = 3;
-inline constexpr int PROGRAM_DID_NOT_START = 4;
+inline constexpr int PROGRAM_DID_NOT_START = 5;
 
 inline int exitStatus(const RunResult& result) {
   if (result.startFailed) return PROGRAM_DID_NOT_START;
