@@ -208,7 +208,8 @@ void paintListBox(QPainter& painter, const WindowSnapshot& window, bool enabled)
   if (window.focused) {
     // On the selected line, else on the first: an empty list shows its focus too.
     int focusIndex = std::max(0, window.selection) - window.topIndex;
-    QRect line(content.left(), content.top() + focusIndex * height, content.width(), height);
+    // Clear of the box's border on the first line.
+    QRect line(content.left() + 1, content.top() + focusIndex * height + 1, content.width() - 1, height - 1);
     if (focusIndex >= 0) paintFocusFrame(painter, line, focusIndex + window.topIndex == window.selection);
   }
   painter.restore();
