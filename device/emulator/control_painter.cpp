@@ -50,8 +50,8 @@ Qt::Alignment horizontalAlignment(TextAlignment alignment) {
   }
 }
 
-// The phone's focus frame: a dotted line just inside `area`, dark on light
-// and light on the selection's dark, as a tap or Tab leaves it.
+// The phone's focus frame: a dotted line just inside `area`, black, or white
+// on the selection's highlight.
 void paintFocusFrame(QPainter& painter, const QRect& area, bool onSelection = false) {
   painter.save();
   painter.setPen(QPen(onSelection ? QColor(Qt::white) : QColor(Qt::black), 1, Qt::DotLine));

@@ -2,10 +2,9 @@
 // The menu bar's window: the full screen width, MENU_BAR_HEIGHT high, at the
 // bottom of the screen above other windows. Its buttons share the width
 // equally, in resource order. A tap (down and up on the same enabled button,
-// while the window the bar serves is enabled)
-// on a drop-down button opens its popup above the bar; on another button it
-// sends WM_COMMAND (the command, notification 0) to the bar's window, as a
-// tool bar button does.
+// while the window the bar serves is enabled) on a drop-down button opens its
+// popup above the bar; on another button it sends WM_COMMAND (the command,
+// notification 0) to the bar's window, as a tool bar button does.
 
 #include "platform/base/types.h"
 #include "platform/window/geometry.h"
