@@ -50,6 +50,16 @@ Qt::Alignment horizontalAlignment(TextAlignment alignment) {
   }
 }
 
+// The phone's focus frame: a dotted line just inside `area`, black, or white
+// on the selection's highlight.
+void paintFocusFrame(QPainter& painter, const QRect& area, bool onSelection = false) {
+  painter.save();
+  painter.setPen(QPen(onSelection ? QColor(Qt::white) : QColor(Qt::black), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(area.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
 void paintBorder(QPainter& painter, const QRect& area, bool enabled) {
   painter.setPen(paletteFor(enabled).color(QPalette::Mid));
   painter.setBrush(Qt::NoBrush);
@@ -117,10 +127,10 @@ void paintButton(QPainter& painter, const WindowSnapshot& window, bool enabled) 
   option.fontMetrics = QFontMetrics(labelFont(window.font));
   option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
   option.state |= window.pressed ? QStyle::State_Sunken : QStyle::State_Raised;
-  if (window.focused) option.state |= QStyle::State_HasFocus;
   if (window.isDefault) option.features |= QStyleOptionButton::DefaultButton;
   painter.setFont(labelFont(window.font));
   style().drawControl(QStyle::CE_PushButton, &option, &painter, nullptr);
+  if (window.focused) paintFocusFrame(painter, option.rect.adjusted(3, 3, -3, -3));
 }
 
 // One line of an edit with its selected part, at the platform's cells.
@@ -145,6 +155,12 @@ void paintEditLine(QPainter& painter, const WindowSnapshot& window, int line, in
   }
 }
 
+// Steady, as nothing here blinks: two pixels wide, kept off the border at either end of the field.
+void paintCaret(QPainter& painter, const QRect& content, int x, int y, int height) {
+  int left = std::clamp(x, content.left() + 1, std::max(content.left() + 1, content.right() - 2));
+  painter.fillRect(QRect(left, y + 1, 2, height - 2), QColor(Qt::black));
+}
+
 void paintEdit(QPainter& painter, const WindowSnapshot& window, bool enabled) {
   QRect area = rectOf(window.rect);
   bool editable = enabled && !(window.style & ES_READONLY);
@@ -165,11 +181,8 @@ void paintEdit(QPainter& painter, const WindowSnapshot& window, bool enabled) {
       originX = content.left() + (content.width() - length * width) / 2;
     paintEditLine(painter, window, line, y, originX, enabled);
     TextPlace caret = placeOf(text, static_cast<std::size_t>(std::max(0, window.caret)));
-    if (window.focused && window.caret >= 0 && caret.line == line) {
-      painter.setPen(QColor(Qt::black));
-      int x = originX + caret.column * width;
-      painter.drawLine(x, y + 1, x, y + height - 2);
-    }
+    if (window.focused && window.caret >= 0 && caret.line == line)
+      paintCaret(painter, content, originX + caret.column * width, y, height);
   }
   painter.restore();
   if (window.style & WS_BORDER) paintBorder(painter, area, enabled);
@@ -192,6 +205,13 @@ void paintListBox(QPainter& painter, const WindowSnapshot& window, bool enabled)
     painter.setPen(selected ? palette.color(QPalette::HighlightedText) : textColour(window, enabled));
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, textOf(window.items[static_cast<std::size_t>(index)]));
   }
+  if (window.focused) {
+    // On the selected line, else on the first: an empty list shows its focus too.
+    int focusIndex = std::max(0, window.selection) - window.topIndex;
+    // Clear of the box's border on the first line.
+    QRect line(content.left() + 1, content.top() + focusIndex * height + 1, content.width() - 1, height - 1);
+    if (focusIndex >= 0) paintFocusFrame(painter, line, focusIndex + window.topIndex == window.selection);
+  }
   painter.restore();
   paintBorder(painter, area, enabled);
 }
@@ -202,7 +222,6 @@ void paintComboBox(QPainter& painter, const WindowSnapshot& window, bool enabled
   option.rect = rectOf(window.rect);
   option.palette = paletteFor(enabled);
   option.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
-  if (window.focused) option.state |= QStyle::State_HasFocus;
   if (window.dropped) option.state |= QStyle::State_On;
   option.editable = false;
   option.subControls = QStyle::SC_All;
@@ -211,6 +230,8 @@ void paintComboBox(QPainter& painter, const WindowSnapshot& window, bool enabled
   painter.setFont(cellFont(window.font));
   style().drawComplexControl(QStyle::CC_ComboBox, &option, &painter, nullptr);
   style().drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, nullptr);
+  if (!window.focused) return;
+  paintFocusFrame(painter, style().subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, nullptr));
 }
 
 void paintPlainWindow(QPainter& painter, const WindowSnapshot& window) {

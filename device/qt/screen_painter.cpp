@@ -19,6 +19,17 @@ QString textOf(const std::u16string& text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The caption's OK: a framed "ok", lit while held.
+void paintOkButton(QPainter& painter, const OkButtonSnapshot& button) {
+  QRect face = rectOf(button.rect).adjusted(3, 4, -4, -5);
+  painter.fillRect(face, button.pressed ? TOP_BAR_COLOUR.lighter(200) : TOP_BAR_COLOUR.lighter(140));
+  painter.setPen(TOP_BAR_TEXT_COLOUR);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(face);
+  painter.setFont(labelFont(FontSnapshot{TOP_BAR_HEIGHT - 8, 700, {}}));
+  painter.drawText(face, Qt::AlignCenter, QStringLiteral("ok"));
+}
+
 void paintTopBar(QPainter& painter, const ScreenSnapshot& screen) {
   QRect bar(0, 0, screen.width, TOP_BAR_HEIGHT);
   painter.fillRect(bar, TOP_BAR_COLOUR);
@@ -30,6 +41,7 @@ void paintTopBar(QPainter& painter, const ScreenSnapshot& screen) {
   for (const TrayIconSnapshot& icon : screen.tray)
     if (icon.image) painter.drawImage(rectOf(icon.rect), imageOf(icon.image));
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (screen.okButton) paintOkButton(painter, *screen.okButton);
 }
 
 // The soft keys' labels along the bottom, as the phone's shell draws them.
@@ -69,7 +81,8 @@ void paintPopupMenu(QPainter& painter, const MenuSnapshot& menu) {
     option.text = textOf(item.text);
     option.maxIconWidth = 0;
     option.reservedShortcutWidth = 0;
-    option.checkType = QStyleOptionMenuItem::NonExclusive;
+    // The column stays for every item, the mark only where an item is checked.
+    option.checkType = item.checked ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable;
     option.checked = item.checked;
     option.menuHasCheckableItems = true;
     option.menuItemType = item.separator ? QStyleOptionMenuItem::Separator

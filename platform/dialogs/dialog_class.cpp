@@ -48,6 +48,8 @@ void setDefaultButton(HWND dialog, DialogState& state, WORD id) {
 }
 
 LRESULT dialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A snapshot is the window system's business: the program's procedure never sees it.
+  if (message == WM_DESCRIBE) return describeDialog(dialog, lParam);
   auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrW(dialog, DWLP_DLGPROC));
   if (procedure) {
     SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
@@ -98,7 +100,6 @@ LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case DM_SETDEFID: setDefaultButton(dialog, *state, static_cast<WORD>(wParam)); return TRUE;
     case WM_PAINT: paintDialog(dialog); return 0;
-    case WM_DESCRIBE: return describeDialog(dialog, lParam);
     case WM_DESTROY: dialogDestroyed(dialog); return 0;
     default: return DefWindowProcW(dialog, message, wParam, lParam);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The window classes whose windows are sent WM_DESCRIBE when a snapshot is
-// built: the platform's controls. The shell describes its own bars apart.
+// built: the platform's controls and the dialog class, which tells the
+// background its procedure chose. The shell describes its own bars apart.
 
 #include "platform/base/types.h"
 

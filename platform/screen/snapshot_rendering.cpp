@@ -96,6 +96,7 @@ std::string renderSnapshot(const ScreenSnapshot& snapshot) {
     out += "tray " + std::to_string(icon.id) + " " + box(icon.rect);
     out += icon.image ? "\n" : " no icon\n";
   }
+  if (const auto& ok = snapshot.okButton) out += "ok " + box(ok->rect) + (ok->pressed ? " pressed\n" : "\n");
   for (const WindowSnapshot& window : snapshot.windows) renderWindow(window, 0, out);
   if (snapshot.menuBar) renderMenu("menubar", *snapshot.menuBar, out);
   for (const MenuSnapshot& menu : snapshot.openMenus) renderMenu("menu", menu, out);

@@ -1,6 +1,7 @@
 #include "platform/shell/shell_windows.h"
 
 #include "platform/resources/image.h"
+#include "platform/shell/caption_ok.h"
 #include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/menu_layout.h"
@@ -57,6 +58,8 @@ void describeShell(ScreenSnapshot& snapshot) {
     const TrayIcon& icon = trayIcons()[index];
     snapshot.tray.push_back(TrayIconSnapshot{icon.id, icon.icon ? icon.icon->image : nullptr, trayIconRect(index)});
   }
+  snapshot.okButton.reset();
+  if (std::optional<RECT> rect = captionOkRect()) snapshot.okButton = OkButtonSnapshot{*rect, captionOkPressed()};
   snapshot.menuBar.reset();
   if (HWND bar = visibleMenuBar()) snapshot.menuBar = describeBar(bar);
   snapshot.openMenus.clear();

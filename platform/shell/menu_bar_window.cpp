@@ -35,7 +35,9 @@ RECT menuBarButtonRect(HWND window, std::size_t index) {
 
 BOOL pressMenuBarButton(HWND window, std::size_t index) {
   MenuBar* bar = findMenuBar(window);
-  if (!bar || index >= bar->buttons.size() || !bar->buttons[index].enabled()) return FALSE;
+  // A window a modal dialog disables takes no commands from its bar either.
+  if (!bar || index >= bar->buttons.size() || !bar->buttons[index].enabled() || !IsWindowEnabled(bar->owner))
+    return FALSE;
   MenuBarButton button = bar->buttons[index];
   HWND owner = bar->owner;
   if (button.opensMenu()) {

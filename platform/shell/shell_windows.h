@@ -24,8 +24,8 @@ bool isShellWindow(HWND window);
 // made by the program stay until it destroys them.
 void resetShell();
 
-// The shell's part of a screen snapshot: the tray, the menu bar on the screen
-// and the open popup menu's levels. The shell adds it to every snapshot once
+// The shell's part of a screen snapshot: the tray, the caption's OK button,
+// the menu bar on the screen and the open popup menu's levels. The shell adds it to every snapshot once
 // it has started (a snapshot contributor); the title is the builder's. The
 // shell's own windows leave the snapshot's window list: these records show them.
 void describeShell(ScreenSnapshot& snapshot);

@@ -1,6 +1,7 @@
 #include "platform/shell/top_bar.h"
 
 #include "platform/base/virtual_keys.h"
+#include "platform/shell/caption_ok.h"
 #include "platform/shell/menu_bar_window.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/popup_menus.h"
@@ -20,6 +21,12 @@ void onSoftKey(std::size_t button) {
   if (HWND bar = visibleMenuBar()) pressMenuBarButton(bar, button);
 }
 
+// The caption's OK button and the tray icons never overlap: each takes its own taps.
+void onPointer(HWND window, POINT screenPoint, bool down) {
+  onCaptionOkPointer(window, screenPoint, down);
+  onTrayPointer(screenPoint, down);
+}
+
 }  // namespace
 
 void takeSoftKeys(HWND topBar) {
@@ -30,7 +37,7 @@ void takeSoftKeys(HWND topBar) {
 LRESULT topBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: onTrayPointer(screenPointOf(window, lParam), message == WM_LBUTTONDOWN); return 0;
+    case WM_LBUTTONUP: onPointer(window, screenPointOf(window, lParam), message == WM_LBUTTONDOWN); return 0;
     case WM_HOTKEY: onSoftKey(static_cast<std::size_t>(wParam)); return 0;
     case WM_SHELL_ROTATE: rotateScreen(); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);

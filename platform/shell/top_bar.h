@@ -1,7 +1,8 @@
 #pragma once
 // The top bar's window: the full screen width, TOP_BAR_HEIGHT high, above
-// every other window. It shows the foreground window's title and the tray;
-// taps on it reach the tray. It also holds the soft keys (hot keys): the
+// every other window. It shows the foreground window's title, the tray and,
+// at its right end, the caption's OK button (caption_ok.h); taps on it reach
+// those two. It also holds the soft keys (hot keys): the
 // left one presses the shown menu bar's first button, the right one its
 // second; either closes an open popup menu instead. And it carries out
 // rotations asked for from other threads.

@@ -2,6 +2,7 @@
 
 #include "platform/resources/icons.h"
 #include "platform/resources/resource_module.h"
+#include "platform/shell/caption_ok.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/shell_metrics.h"
 #include "platform/shell/shell_windows.h"
@@ -95,7 +96,9 @@ BOOL Shell_NotifyIcon(DWORD message, NOTIFYICONDATA* data) {
 const std::vector<TrayIcon>& trayIcons() { return icons(); }
 
 RECT trayIconRect(std::size_t index) {
-  LONG right = GetSystemMetrics(SM_CXSCREEN) - static_cast<LONG>(icons().size() - 1 - index) * TRAY_ICON_WIDTH;
+  std::optional<RECT> okButton = captionOkRect();
+  LONG end = okButton ? okButton->left : GetSystemMetrics(SM_CXSCREEN);
+  LONG right = end - static_cast<LONG>(icons().size() - 1 - index) * TRAY_ICON_WIDTH;
   return RECT{right - TRAY_ICON_WIDTH, 0, right, TOP_BAR_HEIGHT};
 }
 

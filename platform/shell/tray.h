@@ -1,8 +1,9 @@
 #pragma once
 // The notification tray: icons in the top bar, in the order they were added,
-// standing at the bar's right end. A tap on one posts its callback message to
-// its window with the icon's id in wParam and WM_LBUTTONDOWN in lParam (and
-// WM_LBUTTONUP when the pointer is lifted), when the icon has NIF_MESSAGE.
+// standing at the bar's right end (left of the caption's OK button while it
+// shows). A tap on one posts its callback message to its window with the
+// icon's id in wParam and WM_LBUTTONDOWN in lParam (and WM_LBUTTONUP when the
+// pointer is lifted), when the icon has NIF_MESSAGE.
 // Icons whose window no longer exists are dropped.
 
 #include "platform/base/types.h"

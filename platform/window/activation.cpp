@@ -16,10 +16,25 @@ bool canBeActive(const Window& window) {
   return !window.destroying && !window.minimized && !(window.exStyle & WS_EX_NOACTIVATE) && (window.style & WS_VISIBLE) && !(window.style & WS_DISABLED);
 }
 
+// A window that a modal dialog disables comes forward as that dialog: the
+// popup it owns that was active last, as long as that one can be.
+HWND activationTarget(HWND window) {
+  Window* record = findWindow(window);
+  if (!record || !(record->style & WS_DISABLED)) return window;
+  Window* popup = findWindow(record->lastActivePopup);
+  return popup && popup != record && canBeActive(*popup) ? popup->handle : window;
+}
+
+void noteLastActive(const Window& window) {
+  for (Window* record = findWindow(window.handle); record; record = findWindow(record->owner))
+    record->lastActivePopup = window.handle;
+}
+
 }  // namespace
 
 void activate(HWND window) {
   ProgramThreadState& program = windowSystem().program();
+  window = activationTarget(window);
   HWND previous = program.foreground;
   if (previous == window) return;
   program.foreground = window;
@@ -28,6 +43,7 @@ void activate(HWND window) {
     if (isWithin(previous, program.focus)) SetFocus(nullptr);
   }
   if (Window* next = findWindow(window)) {
+    noteLastActive(*next);
     bringToTop(*next);
     SendMessageW(window, WM_ACTIVATE, activationState(WA_ACTIVE, window), reinterpret_cast<LPARAM>(previous));
   }

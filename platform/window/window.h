@@ -19,6 +19,8 @@ struct Window {
   HINSTANCE instance = nullptr;
   HWND parent = nullptr;  // set for WS_CHILD windows only
   HWND owner = nullptr;   // the parent given to a window that is not WS_CHILD
+  // Of this window and those it owns (through others too), the one active last.
+  HWND lastActivePopup = nullptr;
   std::vector<HWND> children;  // in z-order, topmost first
   INT_PTR id = 0;
   // Relative to the parent's client area, or to the screen for a top-level window.

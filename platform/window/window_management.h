@@ -80,6 +80,8 @@ BOOL IsWindowVisible(HWND window);
 BOOL IsIconic(HWND window);
 // Accepts a handle with its lowest bit set, as the phone does. Restores a
 // minimised window; sends WM_ACTIVATE to the window losing and the one gaining activation.
+// A window disabled by a modal dialog it owns brings that dialog forward instead
+// (of its popups, the one active last), here and wherever a window is activated.
 BOOL SetForegroundWindow(HWND window);
 HWND GetForegroundWindow();
 

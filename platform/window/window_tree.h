@@ -23,7 +23,9 @@ void sendToBottom(const Window& window);
 // Which top-level window is active.
 // Makes `window` (top-level, or null) the active window: WM_ACTIVATE goes to
 // the one losing activation, the focus leaves it, then WM_ACTIVATE goes to the
-// one gaining it, which comes to the top.
+// one gaining it, which comes to the top. A window disabled while a popup it
+// owns is up (a modal dialog) is not made active: that popup, the one of
+// them active last, is.
 void activate(HWND window);
 // When `leaving` is active, activates the topmost other window that can be.
 void activateAnotherThan(HWND leaving);

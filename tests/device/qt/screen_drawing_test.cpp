@@ -40,6 +40,8 @@ TEST_F(ScreenDrawingTest, TheTrayIconIsIcon177ThenIcon178AfterSilent) {
   showMainWindow();
   pickMenuItem(IDM_MODE_SILENT);
   screen = settled();
+  ASSERT_EQ(screen->tray.size(), 1u);
+  place = rectOf(screen->tray[0].rect);  // left of the main panel's ok now
   EXPECT_EQ(drawScreen(*screen).copy(place), trayIconAsDrawn(IDI_SILENT, place));
   EXPECT_NE(trayIconAsDrawn(IDI_SILENT, place), trayIconAsDrawn(IDI_AUTO_RESPONSE, place));
 }

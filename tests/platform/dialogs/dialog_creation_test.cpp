@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/resources/resource_module.h"
 #include "platform/screen/describing_classes.h"
+#include "platform/screen/snapshot_contributors.h"
 #include "platform/screen/window_snapshot.h"
 
 #include <gmock/gmock.h>
@@ -201,18 +202,20 @@ TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnl
                              nullptr, nullptr, &dialogProc, 0);
   UpdateWindow(dialog);
   UpdateWindow(GetDlgItem(dialog, 1));
-  WindowSnapshot dialogSeen, editSeen;
-  EXPECT_TRUE(SendMessageW(dialog, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&dialogSeen)));
-  SendDlgItemMessageW(dialog, 1, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&editSeen));
-  EXPECT_EQ(dialogSeen.backgroundColor, std::optional<COLORREF>(RGB(160, 250, 160)));
-  EXPECT_EQ(editSeen.backgroundColor, std::optional<COLORREF>(RGB(160, 250, 160)));
-
   react = nullptr;
   HWND plain = createParsedDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);
   UpdateWindow(plain);
-  WindowSnapshot plainSeen;
-  SendMessageW(plain, WM_DESCRIBE, 0, reinterpret_cast<LPARAM>(&plainSeen));
-  EXPECT_EQ(plainSeen.backgroundColor, std::optional<COLORREF>(RGB(255, 255, 255)));
+  calls.clear();
+
+  // As the screen gets them: the plain dialog on top, then the green one with its edit.
+  ScreenSnapshot screen = buildSnapshot();
+  ASSERT_EQ(screen.windows.size(), 2u);
+  ASSERT_EQ(screen.windows[1].handle, dialog);
+  ASSERT_EQ(screen.windows[1].children.size(), 1u);
+  EXPECT_EQ(screen.windows[1].backgroundColor, std::optional<COLORREF>(RGB(160, 250, 160)));
+  EXPECT_EQ(screen.windows[1].children[0].backgroundColor, std::optional<COLORREF>(RGB(160, 250, 160)));
+  EXPECT_EQ(screen.windows[0].backgroundColor, std::optional<COLORREF>(RGB(255, 255, 255)));
+  EXPECT_TRUE(calls.empty()) << "describing a dialog calls none of its procedure";
   DeleteObject(green);
 }
 

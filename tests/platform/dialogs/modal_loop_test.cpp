@@ -84,6 +84,31 @@ TEST_F(ModalLoopTest, OwnerIsDisabledWhileItRunsAndActiveAgainAfter) {
   EXPECT_EQ(GetForegroundWindow(), owner);
 }
 
+// As a tap on the tray icon shows and brings forward a window whose dialog is open.
+TEST_F(ModalLoopTest, TheOwnerBroughtForwardBringsTheDialog) {
+  HWND owner = createOwner();
+  HWND activeAfter = nullptr;
+  ownerReact = [&](HWND, UINT message, WPARAM, LPARAM) {
+    if (message != WM_PHONE_STATE) return;
+    ShowWindow(owner, SW_SHOW);
+    SetForegroundWindow(owner);
+  };
+  react = [&](HWND dialog, UINT message, WPARAM, LPARAM) -> std::optional<INT_PTR> {
+    if (message == WM_INITDIALOG) {
+      PostMessageW(owner, WM_PHONE_STATE, 0, 0);
+      PostMessageW(dialog, WM_END_WITH, 0, 0);
+    }
+    if (message == WM_END_WITH) {
+      activeAfter = GetForegroundWindow() == dialog ? dialog : nullptr;
+      return EndDialog(dialog, 0);
+    }
+    return std::nullopt;
+  };
+  runParsedDialog(okForm(), nullptr, owner, &dialogProc, 0);
+  EXPECT_NE(activeAfter, nullptr) << "the dialog stayed in front";
+  EXPECT_EQ(GetForegroundWindow(), owner) << "and the owner has it back once the dialog is gone";
+}
+
 TEST_F(ModalLoopTest, NestedDialogsEachDisableTheirOwnerAndReturnInOrder) {
   HWND owner = createOwner();
   std::vector<BOOL> outerEnabledSeenByInner;

@@ -115,6 +115,25 @@ TEST_F(MenuBarTest, BarShowsWhileItsWindowIsActive) {
   EXPECT_FALSE(SHHandleWMActivate(window, MAKEWPARAM(WA_ACTIVE, 0), 0, &info, 0));
 }
 
+// While a modal dialog disables the window, neither taps nor soft keys reach its bar.
+TEST_F(MenuBarTest, ADisabledWindowsBarOpensNothing) {
+  HWND bar = nullptr;
+  HWND window = windowWithMenuBar(&bar);
+  EnableWindow(window, FALSE);
+  delivered.clear();
+  EXPECT_FALSE(pressMenuBarButton(bar, 1));
+  tapCentre(menuBarButtonRect(bar, 0));
+  tapCentre(menuBarButtonRect(bar, 1));
+  press(VK_F1);
+  press(VK_F2);
+  EXPECT_TRUE(openPopupMenus().empty());
+  EXPECT_TRUE(deliveredOf(window, WM_COMMAND).empty());
+  EXPECT_TRUE(deliveredOf(window, WM_INITMENUPOPUP).empty());
+  EnableWindow(window, TRUE);
+  EXPECT_TRUE(pressMenuBarButton(bar, 1));
+  EXPECT_EQ(openPopupMenus().size(), 1u);
+}
+
 TEST_F(MenuBarTest, BadRecordsAndResourcesMakeNoBar) {
   SHInitExtraControls();
   HWND window = createWindow(u"Main");

@@ -162,6 +162,44 @@ TEST_F(WindowTest, ActivationIsAnnouncedToBothWindows) {
   EXPECT_EQ(activations[1].lParam, reinterpret_cast<LPARAM>(second));
 }
 
+// A window that a modal dialog disables is brought forward, however it is
+// asked, as its dialog: of the popups it owns, the one active last.
+TEST_F(WindowTest, BringingForwardADisabledOwnerActivatesItsLastActivePopup) {
+  struct Way {
+    const char* what;
+    void (*bringForward)(HWND);
+  };
+  for (const Way& way : {Way{"SetForegroundWindow", [](HWND w) { SetForegroundWindow(w); }},
+                         Way{"ShowWindow", [](HWND w) { ShowWindow(w, SW_SHOW); }},
+                         Way{"SetWindowPos",
+                             [](HWND w) { SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }}}) {
+    HWND owner = createWindow(u"owner");
+    HWND dialog = createWindow(u"dialog", WS_POPUP | WS_VISIBLE, owner);
+    EnableWindow(owner, FALSE);
+    HWND other = createWindow(u"other");
+    ASSERT_EQ(GetForegroundWindow(), other) << way.what;
+    way.bringForward(owner);
+    EXPECT_EQ(GetForegroundWindow(), dialog) << way.what;
+    EXPECT_EQ(FindWindowW(nullptr, nullptr), dialog) << way.what << ": on top";
+
+    // A dialog over the dialog: the innermost comes.
+    HWND inner = createWindow(u"inner", WS_POPUP | WS_VISIBLE, dialog);
+    EnableWindow(dialog, FALSE);
+    SetForegroundWindow(other);
+    way.bringForward(owner);
+    EXPECT_EQ(GetForegroundWindow(), inner) << way.what;
+
+    // Once the dialogs are gone and the owner enabled, it comes itself.
+    DestroyWindow(dialog);
+    EnableWindow(owner, TRUE);
+    SetForegroundWindow(other);
+    way.bringForward(owner);
+    EXPECT_EQ(GetForegroundWindow(), owner) << way.what;
+    DestroyWindow(owner);
+    DestroyWindow(other);
+  }
+}
+
 namespace {
 
 WNDPROC subclassed = nullptr;
