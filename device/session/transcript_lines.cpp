@@ -69,4 +69,9 @@ std::string shotLine(const std::string& file, const std::string& error) {
   return error.empty() ? line : line + ": " + escapedUtf8(error);
 }
 
+std::string droppedLinesLine(std::uint64_t count) {
+  return "warning: " + std::to_string(count) + (count == 1 ? " line" : " lines") +
+         " dropped: the output was not read in time";
+}
+
 std::string endLine(int exitCode) { return "end " + std::to_string(exitCode); }

@@ -8,6 +8,7 @@
 #include "platform/crt/file_problems.h"
 #include "platform/shell/tray.h"
 
+#include <cstdint>
 #include <string>
 
 // "ring 501234567", "answered", "key 0x70 down", "answer failed: MESSAGE", ...
@@ -18,5 +19,8 @@ std::string trayChangeLine(const TrayChange& change);
 std::string fileProblemLine(const crt::FileProblem& problem);
 // A script's `shot FILE`: "shot FILE", or "shot FILE: ERROR".
 std::string shotLine(const std::string& file, const std::string& error);
+// Lines an output's queue had no room for while nobody read it:
+// "warning: 12 lines dropped: the output was not read in time".
+std::string droppedLinesLine(std::uint64_t count);
 // The program ended with `exitCode`: "end 0".
 std::string endLine(int exitCode);
