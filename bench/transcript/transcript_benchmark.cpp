@@ -47,8 +47,8 @@ std::vector<Line> play(const std::string& call, int calls, int delayMs, std::chr
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, output[0]);
-  std::vector<std::string> arguments{TERVALO_BINARY, "--headless", "--data-dir", data.path(), "--contacts", "none",
-                                     "--script", data.at("script.txt")};
+  std::vector<std::string> arguments{TERVALO_BINARY, "--headless", "--data-dir", data.path(),
+                                     "--contacts",   "none",       "--script",   data.at("script.txt")};
   std::vector<std::string> variables = environmentWith({"TERVALO_RUNTIME_DIR="});
   pid_t pid = -1;
   posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, nullTerminated(arguments).data(),
@@ -102,21 +102,23 @@ void BM_CallTimesWithTheOutputUnread(benchmark::State& state) {
 }
 BENCHMARK(BM_CallTimesWithTheOutputUnread)->Iterations(1)->Unit(benchmark::kSecond);
 
-// 2,000 calls answered after 1 ms, each ended 5 ms after it rang, with the output
-// unread for the first 8 s. series_s: from the start to the last call's end, which
-// the script's waits alone make about 10 s; max_answer_ms: the longest from a
-// ring to its answer.
+// 2,000 calls answered after 1 ms, each hung up 5 ms after it rang and then
+// given up, with the output unread for the first 8 s, against a run read at once.
+// The give-up ends a call still ringing, one whose answer came after its hang-up
+// (a loaded machine), which would otherwise ring on and have every later ring
+// ignored. answered: the calls answered; missed: the calls given up instead;
+// series_s: from the start to the last call's end, which the script's waits
+// alone make about 10 s.
 void BM_FastCallsWithTheOutputUnread(benchmark::State& state) {
+  const std::string call = "ring 501234567\nwait 5\nhangup\ngiveup\n";
   for (auto _ : state) {
-    auto lines = play("ring 501234567\nwait 5\nhangup\n", 2000, 1, std::chrono::seconds(8));
-    auto rings = timesOf(lines, "ring 501234567"), answers = timesOf(lines, "answered"), ends = timesOf(lines, "ended");
-    long longest = 0;
-    for (std::size_t i = 0; i < std::min(rings.size(), answers.size()); ++i)
-      longest = std::max(longest, answers[i] - rings[i]);
-    state.counters["answered"] = double(answers.size());
-    state.counters["ring_ignored"] = double(countOf(lines, "ring ignored"));
-    state.counters["max_answer_ms"] = double(longest);
-    state.counters["series_s"] = ends.empty() ? 0.0 : double(ends.back()) / 1000.0;
+    for (auto [name, unread] : {std::pair{"_read", std::chrono::seconds(0)}, {"_unread", std::chrono::seconds(8)}}) {
+      auto lines = play(call, 2000, 1, unread);
+      auto ends = timesOf(lines, "ended");
+      state.counters[std::string("answered") + name] = double(countOf(lines, "answered"));
+      state.counters[std::string("missed") + name] = double(countOf(lines, "gave up"));
+      state.counters[std::string("series_s") + name] = ends.empty() ? 0.0 : double(ends.back()) / 1000.0;
+    }
   }
 }
 BENCHMARK(BM_FastCallsWithTheOutputUnread)->Iterations(1)->Unit(benchmark::kSecond);

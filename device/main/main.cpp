@@ -201,6 +201,7 @@ int main(int argc, char** argv) {
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
   if (handOverToRunningInstance(loadEmbeddedResources(), search, transcript) || heldElsewhere) {
     transcript.write(timeGetTime(), endLine(0));
+    TerminationSignals::unblockInThisThread();
     return 0;
   }
 

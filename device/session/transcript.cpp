@@ -32,9 +32,9 @@ void writeAtOnce(const std::string& line) {
 // The note is stamped when the output has moved again and the next line came.
 Transcript::Transcript(int fd, DWORD startTime, std::size_t capacity)
     : startTime_(startTime),
-      writer_(fd, "stdout",
-              [this](std::uint64_t dropped) { return stamped(timeGetTime(), droppedLinesLine(dropped)); },
-              capacity) {}
+      writer_(
+          fd, "stdout", [this](std::uint64_t dropped) { return stamped(timeGetTime(), droppedLinesLine(dropped)); },
+          capacity) {}
 
 void Transcript::write(DWORD time, std::string_view event) { writer_.put(stamped(time, event)); }
 
@@ -59,7 +59,8 @@ void writeError(const std::string& message) {
 }
 
 ErrorOutput::ErrorOutput(int fd, std::size_t capacity)
-    : writer_(fd, "stderr", [](std::uint64_t dropped) { return errorLine(droppedLinesLine(dropped)); }, capacity) {
+    : writer_(
+          fd, "stderr", [](std::uint64_t dropped) { return errorLine(droppedLinesLine(dropped)); }, capacity) {
   std::lock_guard lock(queuedErrors().mutex);
   queuedErrors().writer = &writer_;
 }

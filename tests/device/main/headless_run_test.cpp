@@ -4,8 +4,8 @@
 #include "tests/support/spawn_lists.h"
 #include "tests/support/temporary_data_folder.h"
 
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
@@ -250,8 +250,8 @@ TEST_F(HeadlessRunTest, EachThreadIsNamedForWhatItDoes) {
   HeadlessRun program(data.path(), "", {"--contacts", "none"});
   program.keepTrayEvents = true;
   ASSERT_TRUE(program.waitForEvent("tray NIM_ADD icon 177"));
-  const auto named = ::testing::IsSupersetOf({"tervalo", "tervalo-program", "tervalo-phone", "tervalo-signals",
-                                               "tervalo-stdout", "tervalo-stderr"});
+  const auto named = ::testing::IsSupersetOf(
+      {"tervalo", "tervalo-program", "tervalo-phone", "tervalo-signals", "tervalo-stdout", "tervalo-stderr"});
   // A thread names itself once it runs: on a loaded machine, perhaps after the tray's line.
   auto names = program.threadNames();
   for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -450,7 +450,8 @@ TEST_F(HeadlessRunTest, AnOutputNobodyReadsHoldsNoCall) {
   }
   program.send(script + "exit\n");
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (data.read("Documents and Settings/01Acceptdelay.txt") != "100\n" && std::chrono::steady_clock::now() < deadline)
+  while (data.read("Documents and Settings/01Acceptdelay.txt") != "100\n" &&
+         std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n") << "saved with the output unread";
   int exitStatus = -1;
