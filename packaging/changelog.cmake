@@ -1,14 +1,16 @@
 # Reads the Debian changelog, the one record of the releases: the manual page
-# is dated by its newest entry, and the metainfo lists every entry as a release.
+# is dated by its newest entry, and the metainfo lists each program version in it as a release.
 # Sets TERVALO_RELEASE_DATE (YYYY-MM-DD of the newest entry) and
-# TERVALO_METAINFO_RELEASES (the <release> elements, newest first; a release
-# of the same program version as a newer entry, a packaging change, is left out).
+# TERVALO_METAINFO_RELEASES (the <release> elements, newest first). Entries of
+# one program version stand together; the oldest of them is its release, the
+# later ones are packaging changes.
 
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/changelog rest)
 set(TERVALO_RELEASE_DATE "")
 set(TERVALO_METAINFO_RELEASES "")
-set(listed "")
+set(pendingVersion "")
+set(pending "")
 while(rest MATCHES "^tervalo \\(([^)-]+)-[^)]+\\)[^\n]*\n(.*)$")
   set(version ${CMAKE_MATCH_1})
   set(rest "${CMAKE_MATCH_2}")
@@ -37,10 +39,10 @@ while(rest MATCHES "^tervalo \\(([^)-]+)-[^)]+\\)[^\n]*\n(.*)$")
   if(NOT TERVALO_RELEASE_DATE)
     set(TERVALO_RELEASE_DATE ${date})
   endif()
-  if(version IN_LIST listed)
-    continue()
+  if(NOT version STREQUAL pendingVersion)
+    string(APPEND TERVALO_METAINFO_RELEASES "${pending}")
+    set(pendingVersion ${version})
   endif()
-  list(APPEND listed ${version})
 
   # Each "  * " item becomes a list item, its continuation lines joined to it.
   string(REPLACE "&" "&amp;" changes "${changes}")
@@ -49,7 +51,7 @@ while(rest MATCHES "^tervalo \\(([^)-]+)-[^)]+\\)[^\n]*\n(.*)$")
   string(REGEX REPLACE "\n    +" " " changes "${changes}")
   string(REGEX REPLACE "^\n+|[ \n]+$" "" changes "${changes}")
   string(REGEX REPLACE "(^|\n)  \\* ([^\n]*)" "\\1          <li>\\2</li>" items "${changes}")
-  string(APPEND TERVALO_METAINFO_RELEASES
+  string(CONCAT pending
     "    <release version=\"${version}\" date=\"${date}\">\n"
     "      <description>\n"
     "        <ul>\n"
@@ -58,6 +60,7 @@ while(rest MATCHES "^tervalo \\(([^)-]+)-[^)]+\\)[^\n]*\n(.*)$")
     "      </description>\n"
     "    </release>\n")
 endwhile()
+string(APPEND TERVALO_METAINFO_RELEASES "${pending}")
 if(NOT TERVALO_RELEASE_DATE OR NOT rest STREQUAL "")
   message(FATAL_ERROR "packaging/changelog: an entry does not start with 'tervalo (VERSION-REVISION)'")
 endif()
