@@ -1,5 +1,6 @@
 # Reads the Debian changelog, the one record of the releases: the manual page
-# is dated by its newest entry, and the metainfo lists each program version in it as a release.
+# is dated by its newest entry, and the metainfo lists each program version in
+# it as a release.
 # Sets TERVALO_RELEASE_DATE (YYYY-MM-DD of the newest entry) and
 # TERVALO_METAINFO_RELEASES (the <release> elements, newest first). Entries of
 # one program version stand together; the oldest of them is its release, the
