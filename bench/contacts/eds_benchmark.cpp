@@ -1,5 +1,6 @@
 // The address book source against the real service in a private session:
-// opening the store at start, and filling the directory from a large book.
+// opening the store at start, filling the directory from a large book, and
+// the memory a fill takes from a book of contacts with long notes.
 
 #include "contacts/contact_directory.h"
 #include "device/contacts/eds_contact_source.h"
@@ -8,12 +9,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int bookSize = 5000;
+constexpr int notedContacts = 2000;
+constexpr std::size_t noteBytes = 256 * 1024;
+
+// The session of this process (see main).
+EdsSession* session = nullptr;
 
 std::string numberedCard(int i) {
   std::string n = std::to_string(100000 + i);
@@ -49,14 +57,57 @@ void BM_FillDirectoryFromTheBook(benchmark::State& state) {
   installContactSource(previous);
 }
 
+// The figure of /proc/self/status named `field` (VmRSS, VmHWM), in MiB.
+double statusMiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::atof(line.c_str() + field.size() + 1) / 1024.0;
+  return 0;
+}
+
+// The process's peak resident memory while the directory fills from a book
+// whose contacts each carry a 256 KiB note; runs last, as it replaces the book.
+void BM_PeakResidentFillingFromLongNotes(benchmark::State& state) {
+  ESource* book = session->builtInBook();
+  session->clear(book);
+  const std::string note(noteBytes, 'n');
+  for (int first = 0; first < notedContacts; first += 100) {
+    std::vector<std::string> cards;
+    for (int i = first; i < first + 100; ++i) {
+      std::string n = std::to_string(100000 + i);
+      cards.push_back("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Noted " + n + "\r\nTEL;TYPE=CELL:+48 602 " + n +
+                      "\r\nNOTE:" + note + "\r\nEND:VCARD\r\n");
+    }
+    if (!session->addContacts(book, cards)) state.SkipWithError("the book did not take the contacts");
+  }
+  EdsContactSource source;
+  ContactSource* previous = installContactSource(&source);
+  {
+    ContactDirectory directory;
+    double before = statusMiB("VmRSS");
+    // The peak from here on: writing 5 to clear_refs resets it.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    for (auto _ : state) {
+      directory.refresh();
+      if (directory.count() != notedContacts) state.SkipWithError("the directory missed contacts");
+    }
+    state.counters["rss_before_MiB"] = before;
+    state.counters["rss_peak_MiB"] = statusMiB("VmHWM");
+  }
+  CoUninitialize();
+  installContactSource(previous);
+}
+
 BENCHMARK(BM_OpenStoreAtStart)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FillDirectoryFromTheBook)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PeakResidentFillingFromLongNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // The session comes first: the libraries remember the folders they first see.
   EdsSession eds;
+  session = &eds;
   std::vector<std::string> cards;
   for (int i = 0; i < bookSize; ++i) cards.push_back(numberedCard(i));
   if (!eds.failure().empty() || !eds.addContacts(eds.builtInBook(), cards)) {
