@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -69,7 +70,14 @@ std::optional<std::vector<Entry>> directoryEntries() {
   return entries;
 }
 
-std::string card(const std::string& lines) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n"; }
+// A book gives its contacts in the order of their uids; each card gets the
+// next one, so that the cards of a test come back in the order they were made.
+std::string card(const std::string& lines) {
+  static int made = 0;
+  char uid[32];
+  std::snprintf(uid, sizeof uid, "UID:test-%08d\r\n", ++made);
+  return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + std::string(uid) + lines + "END:VCARD\r\n";
+}
 
 class EdsContactsTest : public testing::Test {
 protected:
