@@ -1,14 +1,16 @@
 // The address book source against the real service in a private session:
-// opening the store at start, filling the directory from a large book, and
-// the memory a fill takes from a book of contacts with long notes.
+// opening the store at start, one read of a large book, and the memory a fill
+// of the directory takes from a book of contacts with long notes.
 
 #include "contacts/contact_directory.h"
+#include "device/contacts/eds_books_read.h"
 #include "device/contacts/eds_contact_source.h"
 #include "platform/contacts/com.h"
 #include "tests/support/eds_session.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -43,18 +45,24 @@ void BM_OpenStoreAtStart(benchmark::State& state) {
   }
 }
 
-void BM_FillDirectoryFromTheBook(benchmark::State& state) {
-  EdsContactSource source;
-  ContactSource* previous = installContactSource(&source);
-  {
-    ContactDirectory directory;
-    for (auto _ : state) {
-      directory.refresh();
-      if (directory.count() != bookSize) state.SkipWithError("the directory missed contacts");
-    }
+// One read of the book on this thread, as the source's own thread reads it.
+void BM_ReadTheBook(benchmark::State& state) {
+  GMainContext* context = g_main_context_new();
+  g_main_context_push_thread_default(context);
+  ESourceRegistry* registry = e_source_registry_new_sync(nullptr, nullptr);
+  GCancellable* stop = g_cancellable_new();
+  for (auto _ : state) {
+    std::size_t count = 0;
+    EdsBooksRead read(registry, stop, [&count](ContactsRead got) { count = got.whole ? got.contacts.size() : 0; });
+    while (!read.ended()) g_main_context_iteration(context, TRUE);
+    if (count != bookSize) state.SkipWithError("the read missed contacts");
   }
-  CoUninitialize();
-  installContactSource(previous);
+  g_object_unref(stop);
+  g_object_unref(registry);
+  while (g_main_context_iteration(context, FALSE)) {
+  }
+  g_main_context_pop_thread_default(context);
+  g_main_context_unref(context);
 }
 
 // The figure of /proc/self/status named `field` (VmRSS, VmHWM), in MiB.
@@ -88,7 +96,10 @@ void BM_PeakResidentFillingFromLongNotes(benchmark::State& state) {
     // The peak from here on: writing 5 to clear_refs resets it.
     std::ofstream("/proc/self/clear_refs") << "5";
     for (auto _ : state) {
-      directory.refresh();
+      // As the list dialog does at each opening until the read has come.
+      auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+      do directory.refresh();
+      while (!directory.isFilled() && std::chrono::steady_clock::now() < until);
       if (directory.count() != notedContacts) state.SkipWithError("the directory missed contacts");
     }
     state.counters["rss_before_MiB"] = before;
@@ -99,7 +110,7 @@ void BM_PeakResidentFillingFromLongNotes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenStoreAtStart)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FillDirectoryFromTheBook)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ReadTheBook)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PeakResidentFillingFromLongNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

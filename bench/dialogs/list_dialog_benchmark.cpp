@@ -23,11 +23,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -192,9 +194,16 @@ std::string vcards(int count) {
 }
 
 // Opening the number entry dialog, with the picker filled from a directory of
-// `contacts`; the list dialog's opening that fills the directory is not counted.
+// `contacts`; the list dialog's openings that fill the directory are not
+// counted (a large address book takes longer to read than an opening waits).
 void timeAdd(benchmark::State& state, std::uint32_t contacts) {
   HWND list = Program::openListDialog();
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+       app->contactDirectory.count() != contacts && std::chrono::steady_clock::now() < until;) {
+    Program::close(list);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    list = Program::openListDialog();
+  }
   if (app->contactDirectory.count() != contacts) {
     state.SkipWithError(("the directory holds " + std::to_string(app->contactDirectory.count())).c_str());
     return;

@@ -11,8 +11,8 @@
 // the registry only, within registryWait; with no session bus, or no registry
 // service on it, it fails at once. A read starts right after the opening and
 // at each ask; an ask waits up to readWait for it, else takes the latest read
-// that ended since the last ask, or fails (read_hand_over.h). GLib stays out
-// of this header.
+// that ended, or fails before the first (read_hand_over.h). GLib stays out of
+// this header.
 class EdsContactSource : public ContactSource {
 public:
   static constexpr std::chrono::milliseconds registryWait{1000};

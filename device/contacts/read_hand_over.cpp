@@ -24,9 +24,8 @@ std::optional<ContactsRead> ReadHandOver::take(std::chrono::milliseconds wait) {
     if (waited >= waitMs) break;
     currentClock().waitFor(ended_, lock, waitMs - waited);
   }
-  std::optional<ContactsRead> taken = std::move(latest_);
-  latest_.reset();
-  return taken;
+  if (!latest_ || !latest_->whole) return latest_;
+  return std::exchange(latest_, std::nullopt);
 }
 
 void ReadHandOver::finished(ContactsRead read) {

@@ -47,6 +47,7 @@ std::pair<int, char16_t> sortKey(char16_t c) {
 int compareItems(std::u16string_view a, std::u16string_view b) {
   std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;  // most of a long shared beginning
     auto left = sortKey(a[i]);
     auto right = sortKey(b[i]);
     if (left != right) return left < right ? -1 : 1;
