@@ -2,17 +2,16 @@
 // opening the store at start, one read of a large book, and the memory a fill
 // of the directory takes from a book of contacts with long notes.
 
+#include "bench/eds_bench_main.h"
 #include "contacts/contact_directory.h"
 #include "device/contacts/eds_books_read.h"
 #include "device/contacts/eds_contact_source.h"
 #include "platform/contacts/com.h"
-#include "tests/support/eds_session.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <fstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -116,17 +115,7 @@ BENCHMARK(BM_PeakResidentFillingFromLongNotes)->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The session comes first: the libraries remember the folders they first see.
-  EdsSession eds;
-  session = &eds;
   std::vector<std::string> cards;
   for (int i = 0; i < bookSize; ++i) cards.push_back(numberedCard(i));
-  if (!eds.failure().empty() || !eds.addContacts(eds.builtInBook(), cards)) {
-    std::cerr << "the address book service did not start: " << eds.failure() << '\n';
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarksOverABook(argc, argv, cards, &session);
 }

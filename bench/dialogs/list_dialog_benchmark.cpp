@@ -5,6 +5,7 @@
 // until the snapshot that shows it is published.
 
 #include "app/state/app_state.h"
+#include "bench/eds_bench_main.h"
 #include "device/contacts/eds_contact_source.h"
 #include "device/contacts/vcard_file_source.h"
 #include "dialogs/program_dialogs.h"
@@ -16,7 +17,6 @@
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 #include "resources/resource_ids.h"
-#include "tests/support/eds_session.h"
 #include "tests/support/failing_file_system.h"
 #include "tests/support/list_contact_source.h"
 #include "tests/support/temporary_data_folder.h"
@@ -24,7 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <iostream>
 #include <memory>
 #include <random>
 #include <set>
@@ -240,18 +239,9 @@ BENCHMARK(BM_AddOpensOverFiftyThousandBookContacts)->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The session comes first: the libraries remember the folders they first see.
-  EdsSession eds;
   std::vector<std::string> cards;
   for (const std::string& n : randomNumbers(bookContactCount))
     cards.push_back("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Contact " + n + "\r\nTEL;TYPE=CELL:+48 601 " + n +
                     "\r\nEND:VCARD\r\n");
-  if (!eds.failure().empty() || !eds.addContacts(eds.builtInBook(), cards)) {
-    std::cerr << "the address book service did not start: " << eds.failure() << '\n';
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarksOverABook(argc, argv, cards);
 }

@@ -5,7 +5,7 @@
 #include "device/contacts/eds_contact_source.h"
 #include "device/contacts/vcard_contacts.h"
 #include "platform/contacts/com.h"
-#include "tests/support/eds_session.h"
+#include "tests/support/eds_test_session.h"
 #include "tests/support/spawn_lists.h"
 #include "tests/support/temporary_data_folder.h"
 
@@ -23,20 +23,6 @@
 extern char** environ;
 
 namespace {
-
-// One session for the whole process, made before anything reads the folders.
-EdsSession* session = nullptr;
-
-class SessionEnvironment : public testing::Environment {
-public:
-  void SetUp() override { session = new EdsSession; }
-  void TearDown() override {
-    delete session;
-    session = nullptr;
-  }
-};
-
-const auto* const registered = testing::AddGlobalTestEnvironment(new SessionEnvironment);
 
 struct Entry {
   std::u16string number;

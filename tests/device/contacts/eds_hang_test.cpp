@@ -6,7 +6,7 @@
 // given up.
 
 #include "device/contacts/eds_books_read.h"
-#include "tests/support/eds_session.h"
+#include "tests/support/eds_test_session.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/temporary_data_folder.h"
 
@@ -24,20 +24,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// One session for the whole process, made before anything reads the folders.
-EdsSession* session = nullptr;
-
-class SessionEnvironment : public testing::Environment {
-public:
-  void SetUp() override { session = new EdsSession; }
-  void TearDown() override {
-    delete session;
-    session = nullptr;
-  }
-};
-
-const auto* const registered = testing::AddGlobalTestEnvironment(new SessionEnvironment);
 
 constexpr const char* bookFactory = "org.gnome.evolution.dataserver.AddressBook10";
 constexpr long delayMs = 100;
