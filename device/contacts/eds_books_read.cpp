@@ -34,7 +34,8 @@ void EdsBooksRead::Gathered::take(ContactRecord record) {
 }
 
 EdsBooksRead::EdsBooksRead(ESourceRegistry* registry, GCancellable* stop, Done done)
-    : stop_(G_CANCELLABLE(g_object_ref(stop))), done_(std::move(done)),
+    : registry_(E_SOURCE_REGISTRY(g_object_ref(registry))), stop_(G_CANCELLABLE(g_object_ref(stop))),
+      done_(std::move(done)),
       books_(e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_ADDRESS_BOOK)), nextBook_(books_) {
   nextBook();
 }
@@ -44,6 +45,7 @@ EdsBooksRead::~EdsBooksRead() {
   endBook(false);
   g_list_free_full(books_, g_object_unref);
   g_object_unref(stop_);
+  g_object_unref(registry_);
 }
 
 void EdsBooksRead::nextBook() {
@@ -57,12 +59,30 @@ void EdsBooksRead::nextBook() {
   bookCancel_ = g_cancellable_new();
   stopHandler_ = g_cancellable_connect(stop_, G_CALLBACK(cancel), bookCancel_, nullptr);
   armDeadline();
-  e_book_client_connect_direct(book, noWaitForConnected, bookCancel_, onClient, this);
+  connect(book);
+}
+
+// Only the blocking connect takes the registry; without it the library makes
+// a registry of its own for each book, and keeps it. So it runs on a worker.
+void EdsBooksRead::connect(ESource* book) {
+  GTask* task = g_task_new(nullptr, bookCancel_, onClient, this);
+  g_task_set_task_data(task, g_object_ref(book), g_object_unref);
+  g_object_set_data_full(G_OBJECT(task), "registry", g_object_ref(registry_), g_object_unref);
+  g_task_run_in_thread(task, +[](GTask* task, gpointer, gpointer book, GCancellable* cancellable) {
+    auto* registry = static_cast<ESourceRegistry*>(g_object_get_data(G_OBJECT(task), "registry"));
+    GError* error = nullptr;
+    if (EClient* client =
+            e_book_client_connect_direct_sync(registry, E_SOURCE(book), noWaitForConnected, cancellable, &error))
+      g_task_return_pointer(task, client, g_object_unref);
+    else
+      g_task_return_error(task, error);
+  });
+  g_object_unref(task);
 }
 
 void EdsBooksRead::onClient(GObject*, GAsyncResult* result, gpointer data) {
   auto* read = static_cast<EdsBooksRead*>(data);
-  EClient* client = e_book_client_connect_direct_finish(result, nullptr);
+  auto* client = static_cast<EClient*>(g_task_propagate_pointer(G_TASK(result), nullptr));
   if (!client) return read->endBook(false);
   read->client_ = E_BOOK_CLIENT(client);
   read->armDeadline();

@@ -57,6 +57,7 @@ private:
   static gboolean onDeadline(gpointer read);
 
   void nextBook();
+  void connect(ESource* book);
   void askForContacts();
   void takeAsAsked(GSList* found);
   // Lets go of the book being read; one that did not answer leaves the read not whole.
@@ -65,6 +66,7 @@ private:
   void armDeadline();
   void dropDeadline();
 
+  ESourceRegistry* registry_;
   GCancellable* stop_;
   Done done_;
   GList* books_;

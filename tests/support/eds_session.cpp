@@ -322,11 +322,20 @@ bool EdsSession::clear(ESource* book) {
 }
 
 // The service's client libraries keep what their own threads made past the
-// end; leaks through our code are still reported. The libraries keep no frame
+// end (one whose connection was given up leaves its registry's objects behind);
+// leaks through our code are still reported. The libraries keep no frame
 // pointers, so telling them apart takes the slow unwinder.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libedataserver-1.2.so\n"
-         "leak:libebook-1.2.so\n"
-         "leak:libedata-book-1.2.so\n";
+constexpr const char* leakCheckOptions = "fast_unwind_on_malloc=0";
+constexpr const char* libraryLeaks =
+    "leak:libedataserver-1.2.so\n"
+    "leak:libebook-1.2.so\n"
+    "leak:libedata-book-1.2.so\n";
+
+extern "C" const char* __asan_default_options() { return leakCheckOptions; }
+extern "C" const char* __lsan_default_suppressions() { return libraryLeaks; }
+
+std::vector<std::string> EdsSession::programEnvironment() const {
+  std::string suppressions = folder_ + "/library_leaks.txt";
+  std::ofstream(suppressions) << libraryLeaks;
+  return {std::string("ASAN_OPTIONS=") + leakCheckOptions, "LSAN_OPTIONS=suppressions=" + suppressions};
 }

@@ -34,6 +34,9 @@ public:
   ESource* addBook(const std::string& name, bool enabled = true);
   // A new enabled CardDAV address book whose server is at `uri`.
   ESource* addCardDavBook(const std::string& name, const std::string& uri);
+  // What a program a test starts over the session adds to its environment, so
+  // that under the leak checker it reads the books as this process does.
+  std::vector<std::string> programEnvironment() const;
   // Takes `book` out of the registry.
   bool remove(ESource* book);
   // The process that owns the bus name `service` (the address book factory is

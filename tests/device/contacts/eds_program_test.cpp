@@ -1,5 +1,6 @@
-// The whole program over an address book service that does not answer: its
-// book factory stopped (SIGSTOP), or a CardDAV book whose server takes the
+// The whole program over the real address book service: a contact of the
+// book picked into a list, and a service that does not answer, its book
+// factory stopped (SIGSTOP) or a CardDAV book whose server takes the
 // connection and never replies. A listed caller is answered on time while the
 // list dialog waits for the book, a close request ends the run at once, and
 // the contacts show once the book answers again, or once the silent book is
@@ -79,7 +80,7 @@ private:
   int port_ = 0;
 };
 
-class EdsHangTest : public testing::Test {
+class EdsProgramTest : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(session->failure().empty()) << session->failure();
@@ -93,7 +94,8 @@ protected:
   }
 
   std::unique_ptr<HeadlessRun> start() {
-    auto program = std::make_unique<HeadlessRun>(data.path(), "", std::vector<std::string>{"--contacts", "eds"});
+    auto program = std::make_unique<HeadlessRun>(data.path(), "", std::vector<std::string>{"--contacts", "eds"},
+                                                 session->programEnvironment());
     program->send("tray\n");
     return program;
   }
@@ -141,7 +143,7 @@ protected:
     int status = -1;
     program.finish(status);
     auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0) << testing::PrintToString(program.errors());
     EXPECT_LT(took, closeBound);
     RecordProperty("program_ended_after_ms", std::to_string(ended));
     RecordProperty("process_ended_after_ms", std::to_string(took.count()));
@@ -153,7 +155,26 @@ protected:
 
 }  // namespace
 
-TEST_F(EdsHangTest, AStoppedBookFactoryHoldsNothingUpAndItsContactsComeOnceItGoesOn) {
+// The list dialog fills the directory from the book, a contact is picked, and
+// its number reaches the accept list's file.
+TEST_F(EdsProgramTest, AContactOfTheBookIsPickedIntoTheList) {
+  ASSERT_TRUE(session->addContacts(session->builtInBook(), {"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nowak, Zofia\r\n"
+                                                            "TEL;TYPE=CELL:+48 601 000 001\r\nEND:VCARD\r\n"}));
+  auto program = start();
+  openListDialog(*program);
+  ASSERT_TRUE(openUntilNamed(*program, contactsBound));
+  program->send("tap 318 273\n"  // Add
+                "pick Nowak, Zof\n"
+                "tap 197 337\n"  // OK
+                "tap 318 366\n"  // OK: the list dialog closes
+                "exit\n");
+  int status = -1;
+  program->finish(status);
+  EXPECT_EQ(status, 0) << testing::PrintToString(program->errors());
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "501234567\n+48 601 000 001\n");
+}
+
+TEST_F(EdsProgramTest, AStoppedBookFactoryHoldsNothingUpAndItsContactsComeOnceItGoesOn) {
   int factory = session->pidOf(bookFactory);
   ASSERT_GT(factory, 0) << "the book factory runs: the session has added contacts";
   {
@@ -174,7 +195,7 @@ TEST_F(EdsHangTest, AStoppedBookFactoryHoldsNothingUpAndItsContactsComeOnceItGoe
   expectQuickEndOnClose(*program);
 }
 
-TEST_F(EdsHangTest, ASilentCardDavBookHoldsNothingUpAndIsLeftOutAfterItsWait) {
+TEST_F(EdsProgramTest, ASilentCardDavBookHoldsNothingUpAndIsLeftOutAfterItsWait) {
   SilentServer server;
   ESource* remote = session->addCardDavBook("Remote", server.uri());
   ASSERT_NE(remote, nullptr) << session->failure();
