@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class ModemLine : private CallControls {
+class ModemLine final : private CallControls {
 public:
   ModemLine(MMObject* modem, PhoneLogSink log);
   // Stops following the calls; what is in flight is cancelled.

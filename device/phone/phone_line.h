@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-class PhoneLine : private CallControls {
+class PhoneLine final : private CallControls {
 public:
   // Publishes the idle state: no call ringing, none in progress.
   explicit PhoneLine(PhoneLogSink log);
