@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   // The session comes first: the libraries remember the folders they first see.
   EdsSession eds;
   std::vector<std::string> cards;
+  cards.reserve(bookSize);
   for (int i = 0; i < bookSize; ++i) cards.push_back(numberedCard(i));
   if (!eds.failure().empty() || !eds.addContacts(eds.builtInBook(), cards)) {
     std::cerr << "the address book service did not start: " << eds.failure() << '\n';

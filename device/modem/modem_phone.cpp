@@ -207,7 +207,7 @@ ModemPhone::ModemPhone(ModemSettings settings, PhoneLogSink log) {
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 
-ModemPhone::~ModemPhone() { stop(); }
+ModemPhone::~ModemPhone() { ModemPhone::stop(); }
 
 // Stamped when given, like the simulated phone's keys.
 void ModemPhone::takeKey(BYTE virtualKey, DWORD flags) { loop_->key(timeGetTime(), virtualKey, flags); }

@@ -9,7 +9,7 @@ SimulatedPhone::SimulatedPhone(PhoneLogSink log) : line_(std::move(log)), thread
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 
-SimulatedPhone::~SimulatedPhone() { stop(); }
+SimulatedPhone::~SimulatedPhone() { SimulatedPhone::stop(); }
 
 void SimulatedPhone::ringIn(std::u16string number) {
   enqueue([number = std::move(number)](PhoneLine& line, DWORD time) { line.ringIn(time, number); });
