@@ -116,6 +116,7 @@ BENCHMARK(BM_PeakResidentFillingFromLongNotes)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char** argv) {
   std::vector<std::string> cards;
+  cards.reserve(bookSize);
   for (int i = 0; i < bookSize; ++i) cards.push_back(numberedCard(i));
   return runBenchmarksOverABook(argc, argv, cards, &session);
 }

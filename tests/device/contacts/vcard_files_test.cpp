@@ -119,7 +119,7 @@ TEST(VcardFileSource, ABoundCutsTheFileAndSaysSo) {
 TEST(VcardFileSource, AnEmptyFileIsAnEmptyStore) {
   TemporaryDataFolder folder;
   std::filesystem::path empty = folder.at("empty.vcf");
-  std::ofstream{empty};
+  ASSERT_TRUE(std::ofstream(empty));
   EXPECT_EQ(openFile(empty), std::vector<ContactRecord>{});
 }
 
