@@ -36,14 +36,18 @@ ContactDirectory::~ContactDirectory() {
 
 void ContactDirectory::refresh() {
   entries.removeAll();
+  indexClear(byNumber);
+  wholeStoreRead = false;
   if (openResult != S_OK || !app) return;
   // The walk needs the folder, its items and their count. Without any one of
   // them there is nothing to walk: the cache stays empty and what was obtained
-  // is released.
+  // is released. Items of part of the store (S_FALSE) are walked all the same.
   int itemCount = 0;
-  if (app->GetDefaultFolder(olFolderContacts, &folder) == S_OK && folder->get_Items(&items) == S_OK &&
-      items->get_Count(&itemCount) == S_OK) {
+  HRESULT gotItems = E_FAIL;
+  if (app->GetDefaultFolder(olFolderContacts, &folder) == S_OK &&
+      ((gotItems = folder->get_Items(&items)) == S_OK || gotItems == S_FALSE) && items->get_Count(&itemCount) == S_OK) {
     for (int position = 1; position <= itemCount; ++position) readContact(position);
+    wholeStoreRead = gotItems == S_OK;
   }
   if (items) items->Release();
   if (folder) folder->Release();
@@ -68,6 +72,7 @@ void ContactDirectory::readContact(int position) {
       readText(&IContact::get_FileAs);
       working.name = copyOfText();
       entries.append(working);
+      indexAppended(byNumber, entries);
     }
   }
   clearText();
@@ -89,14 +94,13 @@ void ContactDirectory::clearText() {
 
 std::u16string ContactDirectory::copyOfText() const { return text ? std::u16string(text, SysStringLen(text)) : u""; }
 
+bool ContactDirectory::isFilled() const { return wholeStoreRead && entries.count() > 0; }
+
 std::uint32_t ContactDirectory::count() const { return entries.count(); }
 
 NumberEntry ContactDirectory::entryAt(std::int32_t index) const { return entries[index]; }
 
 std::u16string ContactDirectory::nameFor(const std::u16string& number) const {
-  for (std::uint32_t i = 0; i < entries.count(); ++i) {
-    const NumberEntry& entry = entries[static_cast<std::int32_t>(i)];
-    if (entry.number == number) return entry.name;
-  }
-  return u"";
+  std::int32_t first = indexFirstPosition(byNumber, entries, number);
+  return first < 0 ? u"" : entries[first].name;
 }

@@ -3,6 +3,7 @@
 // pairs drawn from its contacts. Opened once when built, read only on refresh.
 
 #include "lists/number_entry_array.h"
+#include "lists/number_index.h"
 #include "platform/contacts/bstr.h"
 #include "platform/contacts/outlook_app.h"
 #include "platform/contacts/unknown.h"
@@ -22,10 +23,15 @@ public:
   // Rebuilds the cache from the store: every contact with a number of at least
   // 3 characters (mobile, else business, else home), in store order.
   void refresh();
+  // Whether the cache holds contacts from a refresh that read the whole store.
+  // One that read part of it (an address book did not answer) is not filled:
+  // the list dialog refreshes it again, as an empty one.
+  bool isFilled() const;
   std::uint32_t count() const;
   // `index` below count().
   NumberEntry entryAt(std::int32_t index) const;
-  // The name of the first cached entry whose number is exactly `number`, or empty.
+  // The name of the first cached entry whose number is exactly `number`, or
+  // empty. Looked up by an index: the list dialog asks for every line.
   std::u16string nameFor(const std::u16string& number) const;
 
 private:
@@ -49,4 +55,6 @@ public:
 
 private:
   NumberEntryArray entries;
+  NumberIndex byNumber;
+  bool wholeStoreRead = false;
 };

@@ -35,10 +35,16 @@ void InitListDialog(LPARAM selector) {
   app->currentList = selector == 1 ? &app->acceptList : &app->rejectList;
   std::u16string title = app->currentList->getTitle();
   SendMessageW(app->listDialog, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()));
-  if (app->contactDirectory.count() == 0) app->contactDirectory.refresh();
+  if (!app->contactDirectory.isFilled()) app->contactDirectory.refresh();
+  // All lines in one message: line by line, a sorted box of a hundred thousand takes seconds.
   lineNumbers.clear();
-  for (std::int32_t i = 0; static_cast<std::uint32_t>(i) < app->currentList->count(); ++i)
-    addListLine((*app->currentList)[i].number);
+  ListItems lines;
+  for (std::int32_t i = 0; static_cast<std::uint32_t>(i) < app->currentList->count(); ++i) {
+    const std::u16string& number = (*app->currentList)[i].number;
+    lines.push_back({FormatListLine(number), static_cast<LPARAM>(lineNumbers.size())});
+    lineNumbers.push_back(number);
+  }
+  SendMessageW(listBox(), LB_ADDITEMS, 0, reinterpret_cast<LPARAM>(&lines));
 }
 
 void DeleteSelectedNumber() {

@@ -14,12 +14,13 @@ constexpr std::size_t NAME_CHARS_SHOWN = 10;
 HWND picker() { return GetDlgItem(app->numberEntryDialog, IDC_CONTACT_PICKER); }
 HWND field() { return GetDlgItem(app->numberEntryDialog, IDC_NUMBER_FIELD); }
 
+// Each item keeps its directory entry's index. All in one message, as a big
+// directory needs.
 void fillContactPicker() {
-  for (std::int32_t i = 0; static_cast<std::uint32_t>(i) < app->contactDirectory.count(); ++i) {
-    std::u16string item = FormatContactItem(app->contactDirectory.entryAt(i));
-    LRESULT index = SendMessageW(picker(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-    if (index >= 0) SendMessageW(picker(), CB_SETITEMDATA, static_cast<WPARAM>(index), i);
-  }
+  ListItems items;
+  for (std::int32_t i = 0; static_cast<std::uint32_t>(i) < app->contactDirectory.count(); ++i)
+    items.push_back({FormatContactItem(app->contactDirectory.entryAt(i)), i});
+  SendMessageW(picker(), CB_ADDITEMS, 0, reinterpret_cast<LPARAM>(&items));
 }
 
 // The whole field: a picked number may be longer than the digits one can type.

@@ -63,9 +63,7 @@ std::uint64_t decideCall(std::uint64_t start) {
 
   if (!app->isTalking && isListed(app->acceptList))
     sendAnswerKeys();
-  else if (!app->isTalking && isListed(app->rejectList))
-    sendRejectKeys();
-  else if (app->responseMode == ResponseMode::Silent)
+  else if ((!app->isTalking && isListed(app->rejectList)) || app->responseMode == ResponseMode::Silent)
     sendRejectKeys();
   return 0;
 }

@@ -15,6 +15,7 @@ std::vector<std::u16string> incoming(std::uint32_t size, bool hits) {
   std::mt19937 random(7);
   std::uniform_int_distribution<std::uint32_t> pick(0, size - 1);
   std::vector<std::u16string> numbers;
+  numbers.reserve(1024);
   for (int i = 0; i < 1024; ++i) numbers.push_back(u"+48" + benchNumber(pick(random), hits ? u'5' : u'6'));
   return numbers;
 }

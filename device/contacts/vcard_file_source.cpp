@@ -48,7 +48,7 @@ bool VcardFileSource::open() {
   std::optional<Beginning> file = readAtMost(path_, maxVcardFileBytes);
   if (!file) return false;
   bool cardsCut = false;
-  contacts_ = readVcardContacts(file->text, &cardsCut);
+  contacts_ = ContactsRead{readVcardContacts(file->text, &cardsCut)};
   if (file->cut) reportCut(path_, "only its first " + std::to_string(maxVcardFileBytes >> 20) + " MiB are read");
   else if (cardsCut) reportCut(path_, "only its first " + std::to_string(maxVcardCards) + " cards are read");
   return true;

@@ -13,9 +13,9 @@ public:
   explicit VcardFileSource(std::filesystem::path path) : path_(std::move(path)) {}
 
   bool open() override;
-  std::optional<std::vector<ContactRecord>> read() override { return contacts_; }
+  std::optional<ContactsRead> read() override { return contacts_; }
 
 private:
   std::filesystem::path path_;
-  std::optional<std::vector<ContactRecord>> contacts_;
+  std::optional<ContactsRead> contacts_;
 };

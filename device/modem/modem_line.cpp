@@ -11,7 +11,7 @@
 namespace {
 
 constexpr guint withheldAfterMs = 1000;
-constexpr gint64 waitingRejectAfterUs = 3 * G_USEC_PER_SEC;
+constexpr gint64 waitingRejectAfterUs = gint64{3} * G_USEC_PER_SEC;
 constexpr gint operationTimeoutMs = 5000;
 
 bool ringingState(MMCallState state) { return state == MM_CALL_STATE_RINGING_IN || state == MM_CALL_STATE_WAITING; }

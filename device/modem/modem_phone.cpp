@@ -209,7 +209,7 @@ ModemPhone::ModemPhone(ModemSettings settings, PhoneEventSink events) : refused_
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 
-ModemPhone::~ModemPhone() { stop(); }
+ModemPhone::~ModemPhone() { ModemPhone::stop(); }
 
 // Stamped when given, like the simulated phone's keys.
 void ModemPhone::takeKey(BYTE virtualKey, DWORD flags) { loop_->key(timeGetTime(), virtualKey, flags); }

@@ -10,7 +10,7 @@ SimulatedPhone::SimulatedPhone(PhoneEventSink events) : line_(std::move(events))
   setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
 }
 
-SimulatedPhone::~SimulatedPhone() { stop(); }
+SimulatedPhone::~SimulatedPhone() { SimulatedPhone::stop(); }
 
 void SimulatedPhone::ringIn(std::u16string number) {
   enqueue([number = std::move(number)](PhoneLine& line, DWORD time) { line.ringIn(time, number); });

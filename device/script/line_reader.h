@@ -10,7 +10,7 @@
 class LineReader {
 public:
   // Longer lines are refused: one costs time and memory in proportion to its length.
-  static constexpr std::size_t maxLineBytes = 64 * 1024;
+  static constexpr std::size_t maxLineBytes = std::size_t{64} * 1024;
 
   enum class Result {
     line,     // `line` holds the next line, without its line feed

@@ -31,7 +31,7 @@ inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
 // kinds don't convert into each other.
 #define TERVALO_DECLARE_HANDLE(name) \
   struct name##Object;               \
-  using name = name##Object*
+  using name = name##Object*  // NOLINT(bugprone-macro-parentheses): a name being declared takes no parentheses
 
 TERVALO_DECLARE_HANDLE(HWND);
 TERVALO_DECLARE_HANDLE(HINSTANCE);

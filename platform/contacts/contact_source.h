@@ -16,15 +16,22 @@ struct ContactRecord {
   friend bool operator==(const ContactRecord&, const ContactRecord&) = default;
 };
 
+// What a read of the contacts gives.
+struct ContactsRead {
+  std::vector<ContactRecord> contacts;  // in the store's fixed order
+  // False when part of the store did not answer: the contacts are the rest's.
+  bool whole = true;
+};
+
 class ContactSource {
 public:
   virtual ~ContactSource() = default;
   // Reaches the store as it opens, in bounded time: false when it can't be
   // reached. Called once for each opening of the store.
   virtual bool open() = 0;
-  // The contacts as they stand now, in the store's fixed order, or nothing
-  // when they can't be read. Called when a client asks for the folder's items.
-  virtual std::optional<std::vector<ContactRecord>> read() = 0;
+  // The contacts as they stand now, or nothing when they can't be read. Called
+  // when a client asks for the folder's items.
+  virtual std::optional<ContactsRead> read() = 0;
 };
 
 // The source in force, or null for none.

@@ -33,6 +33,7 @@ protected:
 // A folder of the store.
 class IFolder : public IUnknown {
 public:
+  // S_FALSE when part of the store did not answer: the items are the rest's.
   virtual HRESULT get_Items(IPOutlookItemCollection** items) = 0;
 
 protected:

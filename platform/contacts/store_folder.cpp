@@ -13,10 +13,10 @@ public:
     HRESULT result = begin(StoreCall::GetItems, items);
     if (items) *items = nullptr;
     if (result != S_OK) return result;
-    std::optional<std::vector<ContactRecord>> contacts = source_.read();
-    if (!contacts) return E_FAIL;
-    *items = newStoreItems(std::make_shared<const std::vector<ContactRecord>>(std::move(*contacts)));
-    return S_OK;
+    std::optional<ContactsRead> read = source_.read();
+    if (!read) return E_FAIL;
+    *items = newStoreItems(std::make_shared<const std::vector<ContactRecord>>(std::move(read->contacts)));
+    return read->whole ? S_OK : S_FALSE;
   }
 
 private:

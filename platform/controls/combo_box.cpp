@@ -36,6 +36,7 @@ ControlStateTable<ComboState>& combos() {
 std::optional<UINT> listMessageFor(UINT message) {
   switch (message) {
     case CB_ADDSTRING: return LB_ADDSTRING;
+    case CB_ADDITEMS: return LB_ADDITEMS;
     case CB_DELETESTRING: return LB_DELETESTRING;
     case CB_GETCOUNT: return LB_GETCOUNT;
     case CB_GETCURSEL: return LB_GETCURSEL;

@@ -44,6 +44,8 @@ inline constexpr UINT CB_SETITEMDATA = 0x0151;
 inline constexpr UINT CB_GETDROPPEDCONTROLRECT = 0x0152;
 inline constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
 inline constexpr UINT CB_GETTOPINDEX = 0x015B;
+// Ours: the list's LB_ADDITEMS (list_box.h).
+inline constexpr UINT CB_ADDITEMS = 0x03F3;
 
 inline constexpr LRESULT CB_OKAY = 0;
 inline constexpr LRESULT CB_ERR = -1;

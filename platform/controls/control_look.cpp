@@ -30,7 +30,7 @@ void paintAskingColours(HWND control, ControlLook& look, UINT colourMessage) {
     answer = SendMessageW(parent, colourMessage, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
   DeviceContext drawn = deviceContextOf(dc);
   auto brush = reinterpret_cast<HBRUSH>(answer);
-  look.backgroundColor = isBrush(brush) ? brush->color : drawn.backgroundColor;
+  look.backgroundColor = brush != nullptr && isBrush(brush) ? brush->color : drawn.backgroundColor;
   look.textColor = drawn.textColor;
   endDeviceContext(dc);
   EndPaint(control, &paint);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -25,7 +26,8 @@ struct LastTap {
 
 struct ListBoxState {
   ControlLook look;
-  ListItems items;
+  SharedLines lines;
+  std::vector<LPARAM> data;  // each line's item data
   int selection = -1;
   int topIndex = 0;
   std::optional<LastTap> lastTap;
@@ -37,8 +39,8 @@ ControlStateTable<ListBoxState>& listBoxes() {
 }
 
 DWORD styleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)); }
-int count(const ListBoxState& state) { return static_cast<int>(state.items.size()); }
-bool isItem(const ListBoxState& state, WPARAM index) { return static_cast<std::size_t>(index) < state.items.size(); }
+int count(const ListBoxState& state) { return static_cast<int>(state.lines.size()); }
+bool isItem(const ListBoxState& state, WPARAM index) { return static_cast<std::size_t>(index) < state.lines.size(); }
 std::u16string_view textOf(LPARAM text) { return text ? reinterpret_cast<LPCWSTR>(text) : u""; }
 
 int itemsInView(HWND window, const ListBoxState& state) {
@@ -78,27 +80,64 @@ void selectByUser(HWND window, ListBoxState& state, int index) {
 }
 
 LRESULT insertAt(HWND window, ListBoxState& state, std::size_t place, std::u16string_view text) {
-  state.items.insert(state.items.begin() + static_cast<std::ptrdiff_t>(place), ListItem{std::u16string(text), 0});
+  state.lines.insert(place, std::u16string(text));
+  state.data.insert(state.data.begin() + static_cast<std::ptrdiff_t>(place), 0);
   if (state.selection >= static_cast<int>(place)) ++state.selection;
   InvalidateRect(window, nullptr, TRUE);
   return static_cast<LRESULT>(place);
 }
 
 LRESULT addString(HWND window, ListBoxState& state, LPARAM text) {
-  std::size_t place = (styleOf(window) & LBS_SORT) ? sortedPlaceFor(state.items, textOf(text)) : state.items.size();
+  std::size_t place = (styleOf(window) & LBS_SORT) ? sortedPlaceFor(state.lines, textOf(text)) : state.lines.size();
   return insertAt(window, state, place, textOf(text));
+}
+
+// The box's lines and the added ones are written out once, merged: the added
+// ones in their sorted order (ties as given), each after the equal lines
+// already there, which is where LB_ADDSTRING would put them one by one.
+LRESULT addItems(HWND window, ListBoxState& state, LPARAM items) {
+  const auto* added = reinterpret_cast<const ListItems*>(items);
+  if (!added) return LB_ERR;
+  bool sorted = styleOf(window) & LBS_SORT;
+  std::vector<std::size_t> order = sorted ? sortedOrder(*added) : std::vector<std::size_t>{};
+  std::vector<std::u16string> lines;
+  std::vector<LPARAM> data;
+  lines.reserve(state.lines.size() + added->size());
+  data.reserve(lines.capacity());
+  int selection = -1;
+  // The box's next line not yet written out, and its index.
+  auto boxLine = state.lines.begin();
+  std::size_t boxIndex = 0;
+  auto keep = [&] {
+    if (static_cast<int>(boxIndex) == state.selection) selection = static_cast<int>(lines.size());
+    lines.push_back(*boxLine++);
+    data.push_back(state.data[boxIndex++]);
+  };
+  for (std::size_t i = 0; i < added->size(); ++i) {
+    const ListItem& item = (*added)[sorted ? order[i] : i];
+    while (boxIndex < state.lines.size() && (!sorted || compareItems(*boxLine, item.text) <= 0)) keep();
+    lines.push_back(item.text);
+    data.push_back(item.data);
+  }
+  while (boxIndex < state.lines.size()) keep();
+  state.lines = SharedLines(std::move(lines));
+  state.data = std::move(data);
+  state.selection = selection;
+  InvalidateRect(window, nullptr, TRUE);
+  return count(state);
 }
 
 LRESULT insertString(HWND window, ListBoxState& state, WPARAM index, LPARAM text) {
   auto wanted = static_cast<int>(static_cast<LRESULT>(index));
   if (wanted > count(state) || wanted < -1) return LB_ERR;
-  return insertAt(window, state, wanted == -1 ? state.items.size() : static_cast<std::size_t>(wanted), textOf(text));
+  return insertAt(window, state, wanted == -1 ? state.lines.size() : static_cast<std::size_t>(wanted), textOf(text));
 }
 
 LRESULT deleteString(HWND window, ListBoxState& state, WPARAM index) {
   if (!isItem(state, index)) return LB_ERR;
   auto gone = static_cast<int>(index);
-  state.items.erase(state.items.begin() + gone);
+  state.lines.erase(index);
+  state.data.erase(state.data.begin() + gone);
   if (state.selection == gone)
     state.selection = -1;
   else if (state.selection > gone)
@@ -119,7 +158,7 @@ LRESULT setCurrentSelection(HWND window, ListBoxState& state, WPARAM index) {
 
 LRESULT copyItemText(const ListBoxState& state, WPARAM index, LPARAM buffer) {
   if (!isItem(state, index)) return LB_ERR;
-  const std::u16string& text = state.items[index].text;
+  const std::u16string& text = state.lines[index];
   if (auto* target = reinterpret_cast<WCHAR*>(buffer)) std::copy(text.c_str(), text.c_str() + text.size() + 1, target);
   return static_cast<LRESULT>(text.size());
 }
@@ -165,7 +204,7 @@ void pressKey(HWND window, ListBoxState& state, WPARAM key) {
 }
 
 void describe(HWND window, const ListBoxState& state, WindowSnapshot& snapshot) {
-  for (const ListItem& item : state.items) snapshot.items.push_back(item.text);
+  snapshot.items = state.lines;
   snapshot.selection = state.selection;
   snapshot.topIndex = state.topIndex;
   snapshot.itemHeight = lineHeight(state.look.font);
@@ -178,10 +217,12 @@ LRESULT handle(HWND window, ListBoxState& state, UINT message, WPARAM wParam, LP
   if (auto answer = handleFontMessage(window, state.look, message, wParam, lParam)) return *answer;
   switch (message) {
     case LB_ADDSTRING: return addString(window, state, lParam);
+    case LB_ADDITEMS: return addItems(window, state, lParam);
     case LB_INSERTSTRING: return insertString(window, state, wParam, lParam);
     case LB_DELETESTRING: return deleteString(window, state, wParam);
     case LB_RESETCONTENT:
-      state.items.clear();
+      state.lines.clear();
+      state.data.clear();
       state.selection = -1;
       setTopIndex(window, state, 0);
       return LB_OKAY;
@@ -189,11 +230,11 @@ LRESULT handle(HWND window, ListBoxState& state, UINT message, WPARAM wParam, LP
     case LB_GETCURSEL: return state.selection;
     case LB_SETCURSEL: return setCurrentSelection(window, state, wParam);
     case LB_GETTEXT: return copyItemText(state, wParam, lParam);
-    case LB_GETTEXTLEN: return isItem(state, wParam) ? static_cast<LRESULT>(state.items[wParam].text.size()) : LB_ERR;
-    case LB_GETITEMDATA: return isItem(state, wParam) ? state.items[wParam].data : LB_ERR;
+    case LB_GETTEXTLEN: return isItem(state, wParam) ? static_cast<LRESULT>(state.lines[wParam].size()) : LB_ERR;
+    case LB_GETITEMDATA: return isItem(state, wParam) ? state.data[wParam] : LB_ERR;
     case LB_SETITEMDATA:
       if (!isItem(state, wParam)) return LB_ERR;
-      state.items[wParam].data = lParam;
+      state.data[wParam] = lParam;
       return TRUE;
     case LB_GETTOPINDEX: return state.topIndex;
     case LB_SETTOPINDEX:

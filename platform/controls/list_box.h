@@ -7,6 +7,7 @@
 // the same line within DOUBLE_TAP_TIME LBN_DBLCLK.
 
 #include "platform/base/types.h"
+#include "platform/controls/list_items.h"
 
 inline constexpr DWORD LBS_NOTIFY = 0x0001;
 inline constexpr DWORD LBS_SORT = 0x0002;
@@ -29,6 +30,11 @@ inline constexpr UINT LB_SETITEMDATA = 0x019A;
 inline constexpr UINT LB_GETITEMHEIGHT = 0x01A1;
 // lParam: a client point; returns MAKELONG(nearest item, 1 when outside every item).
 inline constexpr UINT LB_ITEMFROMPOINT = 0x01A9;
+// Ours, for filling a box with many lines: lParam points to the ListItems to
+// add, each line with its item data. They go where LB_ADDSTRING and
+// LB_SETITEMDATA would put them one after the other, but in n log n where
+// line by line a sorted box of n lines takes n * n. Returns the box's count.
+inline constexpr UINT LB_ADDITEMS = 0x03F2;
 
 inline constexpr LRESULT LB_OKAY = 0;
 inline constexpr LRESULT LB_ERR = -1;

@@ -1,13 +1,25 @@
 #include "platform/controls/list_items.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
-std::size_t sortedPlaceFor(const ListItems& items, std::u16string_view text) {
-  auto place = std::upper_bound(items.begin(), items.end(), text, [](std::u16string_view wanted, const ListItem& item) {
-    return compareItems(wanted, item.text) < 0;
-  });
-  return static_cast<std::size_t>(place - items.begin());
+std::size_t sortedPlaceFor(const SharedLines& lines, std::u16string_view text) {
+  std::size_t low = 0, high = lines.size();
+  while (low < high) {
+    std::size_t middle = low + (high - low) / 2;
+    if (compareItems(text, lines[middle]) < 0) high = middle;
+    else low = middle + 1;
+  }
+  return low;
+}
+
+std::vector<std::size_t> sortedOrder(const ListItems& added) {
+  std::vector<std::size_t> order(added.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return compareItems(added[a].text, added[b].text) < 0; });
+  return order;
 }
 
 namespace {
@@ -35,6 +47,7 @@ std::pair<int, char16_t> sortKey(char16_t c) {
 int compareItems(std::u16string_view a, std::u16string_view b) {
   std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;  // most of a long shared beginning
     auto left = sortKey(a[i]);
     auto right = sortKey(b[i]);
     if (left != right) return left < right ? -1 : 1;

@@ -1,7 +1,9 @@
 #pragma once
-// The lines of a list box with the value kept with each, without any window.
+// Lines of a list box with the value kept with each, without any window, and
+// the order a sorted box keeps them in.
 
 #include "platform/base/types.h"
+#include "platform/screen/shared_lines.h"
 
 #include <string>
 #include <string_view>
@@ -14,9 +16,13 @@ struct ListItem {
 
 using ListItems = std::vector<ListItem>;
 
-// Where a new line goes in a sorted list: after the lines that sort before it
+// Where a new line goes in sorted `lines`: after the lines that sort before it
 // or equal to it.
-std::size_t sortedPlaceFor(const ListItems& items, std::u16string_view text);
+std::size_t sortedPlaceFor(const SharedLines& lines, std::u16string_view text);
+
+// The order in which `added` joins sorted `lines`: by the sort, and among
+// equal lines in the order given. added[order[k]] is the k-th.
+std::vector<std::size_t> sortedOrder(const ListItems& added);
 
 // The order of a sorted list: without case, as the platform sorts. Letters
 // compare without case (ASCII and Latin-1), punctuation and blanks come

@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int margin = 7;
-constexpr int characterWidth = 4;
-constexpr int lineHeight = 8;
-constexpr int buttonWidth = 50;
-constexpr int buttonHeight = 14;
-constexpr int buttonGap = 4;
+constexpr std::size_t margin = 7;
+constexpr std::size_t characterWidth = 4;
+constexpr std::size_t lineHeight = 8;
+constexpr std::size_t buttonWidth = 50;
+constexpr std::size_t buttonHeight = 14;
+constexpr std::size_t buttonGap = 4;
 constexpr DWORD staticId = 0xFFFF;
 
 // Lines of at most `width` characters: broken at line feeds, wrapped at the

@@ -1,5 +1,7 @@
 #pragma once
-// Every injected key event, in order, so tests can see what the program pressed.
+// The injected key events, in order, so tests can see what the program pressed.
+// Kept only while a test asks for it: a resident program injects keys for
+// months, and no one there reads them back.
 
 #include "platform/base/types.h"
 
@@ -14,5 +16,8 @@ struct KeyEventRecord {
   bool operator==(const KeyEventRecord&) const = default;
 };
 
+// Empties the log and keeps every event injected from now on.
+void startKeyEventLog();
+// Keeps none from now on, and empties the log.
+void stopKeyEventLog();
 std::vector<KeyEventRecord> keyEventLog();
-void clearKeyEventLog();

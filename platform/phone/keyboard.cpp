@@ -10,6 +10,7 @@ namespace {
 
 struct KeyRoute {
   std::mutex logMutex;
+  bool logging = false;
   std::vector<KeyEventRecord> log;
   std::mutex sinkMutex;  // held while delivering, so that replacing the sink waits for it
   KeySink sink;
@@ -25,7 +26,7 @@ KeyRoute& route() {
 void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo) {
   {
     std::lock_guard lock(route().logMutex);
-    route().log.push_back({virtualKey, scanCode, flags, extraInfo, timeGetTime()});
+    if (route().logging) route().log.push_back({virtualKey, scanCode, flags, extraInfo, timeGetTime()});
   }
   std::lock_guard lock(route().sinkMutex);
   if (route().sink) route().sink(virtualKey, flags);
@@ -41,7 +42,15 @@ std::vector<KeyEventRecord> keyEventLog() {
   return route().log;
 }
 
-void clearKeyEventLog() {
+void startKeyEventLog() {
   std::lock_guard lock(route().logMutex);
   route().log.clear();
+  route().logging = true;
+}
+
+void stopKeyEventLog() {
+  std::lock_guard lock(route().logMutex);
+  route().logging = false;
+  route().log.clear();
+  route().log.shrink_to_fit();
 }

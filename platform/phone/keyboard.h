@@ -1,6 +1,6 @@
 #pragma once
-// Key injection: each event goes to the phone's shell (the key sink, below) and into the
-// injected-key log (key_event_log.h).
+// Key injection: each event goes to the phone's shell (the key sink, below), and into the
+// injected-key log (key_event_log.h) while a test keeps one.
 
 #include "platform/base/types.h"
 
@@ -17,7 +17,7 @@ inline constexpr BYTE VK_TEND = 0x73;
 void keybd_event(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInfo);
 
 // Where injected keys go: the phone's shell installs itself here. With no sink
-// installed, keys are only logged.
+// installed, keys go nowhere (but into the log, when one is kept).
 using KeySink = std::function<void(BYTE virtualKey, DWORD flags)>;
 
 // Once it returns, the old sink is no longer called. The sink must not inject keys.

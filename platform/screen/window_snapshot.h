@@ -6,6 +6,7 @@
 #include "platform/base/types.h"
 #include "platform/gdi/gdi_object.h"
 #include "platform/resources/image.h"
+#include "platform/screen/shared_lines.h"
 #include "platform/window/geometry.h"
 
 #include <memory>
@@ -47,7 +48,7 @@ struct WindowSnapshot {
   bool minimized = false;  // pushed behind the others until shown again
 
   // Filled by the control itself.
-  std::vector<std::u16string> items;  // list box and combo box lines, in their order
+  SharedLines items;                  // list box and combo box lines, in their order
   int selection = -1;                 // selected item, -1 for none
   int topIndex = 0;                   // first item or line in view
   int leftColumn = 0;                 // edit: first column in view

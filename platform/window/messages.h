@@ -104,4 +104,4 @@ LRESULT CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wPa
 // window be brought forward: DispatchMessageW does it on the program's
 // thread, and no window procedure sees the message. wParam 1: with the
 // window's owned windows.
-inline constexpr UINT WM_BRING_FORWARD_REQUEST = 0x03F1;  // next to WM_DESCRIBE, the other private one
+inline constexpr UINT WM_BRING_FORWARD_REQUEST = 0x03F1;  // ours, as WM_DESCRIBE; LB_ADDITEMS and CB_ADDITEMS follow

@@ -28,7 +28,7 @@ void AppFixture::SetUp() {
   resetWindowSystem();
   installClock(&clock);
   instance = loadEmbeddedResources();
-  clearKeyEventLog();
+  startKeyEventLog();
   setStatus(0);
   RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
   setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -40,6 +40,7 @@ void AppFixture::SetUp() {
 
 void AppFixture::TearDown() {
   tearDownRecord();
+  stopKeyEventLog();
   setMessagePoster(nullptr);
   resetShell();
   installClock(nullptr);

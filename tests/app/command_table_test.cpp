@@ -106,7 +106,7 @@ TEST_F(CommandTableTest, CallsAreAnsweredWhileADialogIsOpen) {
   app->acceptList.add(u"501234567");
   app->acceptList.delayMs = 300;
   startShown();
-  clearKeyEventLog();
+  startKeyEventLog();
   runCommand(IDM_HELP, {[&](HWND) { ring(u"501234567"); },
                         [&](HWND dialog) {
                           EXPECT_EQ(keyEventLog().size(), 4u) << "answered";

@@ -102,7 +102,7 @@ TEST_F(StartUpTest, RingAnsweredThroughTheMessageLoopThenCloseRequestEndsIt) {
   ring(u"501234567");
   clock.at(clock.now() + 100, [&] { EXPECT_EQ(textOf(callerNumber), u"501234567"); });
   PostMessageW(app->mainWindow, WM_CLOSE, 0, 0);
-  clearKeyEventLog();
+  startKeyEventLog();
 
   // WinMain runs its own start-up; the window of the first start is found as a running instance,
   // so drive the loop as WinMain does.

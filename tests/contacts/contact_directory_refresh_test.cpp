@@ -131,8 +131,39 @@ TEST_F(DirectoryTest, AFailedWalkStepEmptiesTheCacheOrSkipsTheOneContact) {
       failing.fail(failure.call, E_FAIL, failure.contact);
       directory.refresh();
       EXPECT_EQ(cached(directory), failure.expected);
+      EXPECT_EQ(directory.nameFor(u"222"), u"") << "no name is left from the cache before";
+      EXPECT_EQ(directory.isFilled(), !failure.expected.empty());
       // Whatever was obtained went back: nothing more is alive than the application object.
       EXPECT_EQ(liveStoreObjects(), 1);
+    }
+    CoUninitialize();
+  }
+}
+
+// Contacts from part of the store (an address book did not answer) are
+// listed, but the directory is not filled: it is to be read again.
+TEST_F(DirectoryTest, PartOfTheStoreIsListedButDoesNotFillTheDirectory) {
+  struct Row {
+    const char* what;
+    std::vector<ContactRecord> contacts;
+    bool whole;
+    bool filled;
+  };
+  const Row rows[] = {
+      {"the whole store", {{u"111", u"", u"", u"A"}}, true, true},
+      {"part of it", {{u"111", u"", u"", u"A"}}, false, false},
+      {"the whole store, without contacts", {}, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    ListContactSource source(row.contacts);
+    source.whole = row.whole;
+    {
+      ContactDirectory directory;
+      EXPECT_FALSE(directory.isFilled());
+      directory.refresh();
+      EXPECT_EQ(directory.count(), row.contacts.size());
+      EXPECT_EQ(directory.isFilled(), row.filled);
     }
     CoUninitialize();
   }

@@ -40,24 +40,31 @@ TEST_F(ListDialogTest, CaptionAndCurrentListFollowTheSelector) {
   }
 }
 
-// The store is read at an opening only while the directory holds nothing.
-TEST_F(ListDialogTest, ContactsAreReadAgainOnlyWhileTheDirectoryIsEmpty) {
+// The store is read at an opening only while the directory is not filled:
+// it holds nothing, or only what part of the store gave.
+TEST_F(ListDialogTest, ContactsAreReadAgainOnlyWhileTheDirectoryIsNotFilled) {
   struct Row {
     const char* what;
     std::vector<ContactRecord> contacts;
+    bool whole;
     int readsInThreeOpenings;
+    const char16_t* line;
   };
   const Row rows[] = {
-      {"listable contacts: read once", {contact(u"501234567", u"Anna")}, 1},
-      {"no contacts: read at every opening", {}, 3},
-      {"none listable: read at every opening", {contact(u"12", u"Short")}, 3},
+      {"listable contacts: read once", {contact(u"501234567", u"Anna")}, true, 1, u"501234567, Anna"},
+      {"no contacts: read at every opening", {}, true, 3, u"501234567"},
+      {"none listable: read at every opening", {contact(u"12", u"Short")}, true, 3, u"501234567"},
+      {"part of the store: read at every opening", {contact(u"501234567", u"Anna")}, false, 3, u"501234567, Anna"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     StoreRecorder recorder;
-    start("", "", row.contacts);
+    start("501234567\n", "", row.contacts);
+    source->whole = row.whole;
     for (LPARAM selector : {ACCEPT_LIST, REJECT_LIST, ACCEPT_LIST}) DestroyWindow(openListDialog(selector));
     EXPECT_EQ(recorder.calls(StoreCall::GetDefaultFolder), row.readsInThreeOpenings);
+    openListDialog(ACCEPT_LIST);
+    EXPECT_EQ(lines(), Lines{row.line});
   }
 }
 

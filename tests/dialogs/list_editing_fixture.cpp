@@ -176,6 +176,7 @@ std::u16string ListEditingFixture::textOf(HWND window) {
 
 std::vector<std::u16string> ListEditingFixture::numbersOf(const NumberList& list) {
   std::vector<std::u16string> numbers;
+  numbers.reserve(list.count());
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(list.count()); ++i) numbers.push_back(list[i].number);
   return numbers;
 }

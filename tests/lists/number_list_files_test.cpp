@@ -20,6 +20,7 @@ protected:
   std::unique_ptr<NumberList> open() { return std::make_unique<NumberList>(acceptPrefix, nullptr, u"Tervalo list"); }
   std::vector<std::u16string> numbersOf(const NumberList& list) {
     std::vector<std::u16string> numbers;
+    numbers.reserve(list.count());
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(list.count()); ++i) numbers.push_back(list[i].number);
     return numbers;
   }

@@ -110,7 +110,7 @@ TEST_F(NumberListMatching, ControlCharactersAndLineBreaksAreNeverStored) {
   refused.push_back(0x2029);
   auto list = listOf({});
   for (char16_t c : refused) {
-    for (std::u16string number : {std::u16string(1, c) + u"501234567", u"501" + std::u16string(1, c) + u"234567",
+    for (const std::u16string& number : {std::u16string(1, c) + u"501234567", u"501" + std::u16string(1, c) + u"234567",
                                   u"501234567" + std::u16string(1, c)}) {
       SCOPED_TRACE(testing::Message() << "U+" << std::hex << unsigned{c} << " at " << number.find(c));
       EXPECT_FALSE(NumberList::isValidNumber(number));

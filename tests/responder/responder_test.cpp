@@ -60,6 +60,7 @@ protected:
   void TearDown() override {
     state.reset();
     app = nullptr;
+    stopKeyEventLog();
     installClock(nullptr);
   }
 
@@ -71,7 +72,7 @@ protected:
     state = std::make_unique<AppState>();
     app = state.get();
     app->mainWindow = nullptr;
-    clearKeyEventLog();
+    startKeyEventLog();
     RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, 0);
     RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
   }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 extern char** environ;
@@ -95,6 +96,19 @@ ESource* registered(ESourceRegistry* registry, const char* uid) {
     }
     std::this_thread::sleep_for(5ms);
   }
+}
+
+// The process that owns the bus name `name`, or 0.
+guint32 processOwning(GDBusConnection* bus, const char* name) {
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+      g_variant_new("(s)", name), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
+      static_cast<int>(std::chrono::milliseconds(stopBound).count()), nullptr, nullptr);
+  if (!reply) return 0;
+  guint32 pid = 0;
+  g_variant_get(reply, "(u)", &pid);
+  g_variant_unref(reply);
+  return pid;
 }
 
 struct Client {
@@ -206,17 +220,8 @@ void EdsSession::stop() {
           static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
           nullptr, nullptr, nullptr)) {
-    for (const char* name : serviceNames) {
-      GVariant* reply = g_dbus_connection_call_sync(
-          bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-          "GetConnectionUnixProcessID", g_variant_new("(s)", name), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
-          static_cast<int>(std::chrono::milliseconds(stopBound).count()), nullptr, nullptr);
-      if (!reply) continue;
-      guint32 pid = 0;
-      g_variant_get(reply, "(u)", &pid);
-      g_variant_unref(reply);
-      end(static_cast<pid_t>(pid));
-    }
+    for (const char* name : serviceNames)
+      if (guint32 pid = processOwning(bus, name)) end(static_cast<pid_t>(pid));
     g_dbus_connection_close_sync(bus, nullptr, nullptr);
     g_object_unref(bus);
   }
@@ -238,23 +243,51 @@ ESource* EdsSession::builtInBook() {
   return book;
 }
 
-ESource* EdsSession::addBook(const std::string& name, bool enabled) {
+// A new book of `backend` under the registry's `parent`, made ready by `setUp`.
+ESource* EdsSession::commitBook(const std::string& name, const char* parent, const char* backend, bool enabled,
+                                const std::function<bool(ESource*)>& setUp) {
   if (!registry_) return nullptr;
   GError* error = nullptr;
   ESource* scratch = e_source_new(nullptr, nullptr, &error);
   e_source_set_display_name(scratch, name.c_str());
-  e_source_set_parent(scratch, "local-stub");
+  e_source_set_parent(scratch, parent);
   e_source_set_enabled(scratch, enabled);
   auto* extension = static_cast<ESourceBackend*>(e_source_get_extension(scratch, E_SOURCE_EXTENSION_ADDRESS_BOOK));
-  e_source_backend_set_backend_name(extension, "local");
+  e_source_backend_set_backend_name(extension, backend);
   ESource* book = nullptr;
-  if (!e_source_registry_commit_source_sync(registry_, scratch, nullptr, &error))
+  if (!setUp(scratch)) fail("can't set up the address book " + name);
+  else if (!e_source_registry_commit_source_sync(registry_, scratch, nullptr, &error))
     fail("can't add the address book " + name + ": " + takeError(error));
   else if (!(book = registered(registry_, e_source_get_uid(scratch))))
     fail("the registry did not list the new address book " + name);
   g_object_unref(scratch);
   if (book) books_.push_back(book);
   return book;
+}
+
+ESource* EdsSession::addBook(const std::string& name, bool enabled) {
+  return commitBook(name, "local-stub", "local", enabled, [](ESource*) { return true; });
+}
+
+ESource* EdsSession::addCardDavBook(const std::string& name, const std::string& uri) {
+  return commitBook(name, "webdav-stub", "carddav", true, [&uri](ESource* book) {
+    GUri* address = g_uri_parse(uri.c_str(), G_URI_FLAGS_NONE, nullptr);
+    if (!address) return false;
+    e_source_webdav_set_uri(static_cast<ESourceWebdav*>(e_source_get_extension(book, E_SOURCE_EXTENSION_WEBDAV_BACKEND)),
+                            address);
+    g_uri_unref(address);
+    return true;
+  });
+}
+
+bool EdsSession::remove(ESource* book) {
+  GError* error = nullptr;
+  if (!book || !e_source_remove_sync(book, nullptr, &error)) return fail("can't remove an address book: " + takeError(error));
+  return true;
+}
+
+int EdsSession::pidOf(const std::string& service) {
+  return bus_ ? static_cast<int>(processOwning(bus_, service.c_str())) : 0;
 }
 
 bool EdsSession::addContacts(ESource* book, const std::vector<std::string>& vcards) {
@@ -289,11 +322,20 @@ bool EdsSession::clear(ESource* book) {
 }
 
 // The service's client libraries keep what their own threads made past the
-// end; leaks through our code are still reported. The libraries keep no frame
+// end (one whose connection was given up leaves its registry's objects behind);
+// leaks through our code are still reported. The libraries keep no frame
 // pointers, so telling them apart takes the slow unwinder.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libedataserver-1.2.so\n"
-         "leak:libebook-1.2.so\n"
-         "leak:libedata-book-1.2.so\n";
+constexpr const char* leakCheckOptions = "fast_unwind_on_malloc=0";
+constexpr const char* libraryLeaks =
+    "leak:libedataserver-1.2.so\n"
+    "leak:libebook-1.2.so\n"
+    "leak:libedata-book-1.2.so\n";
+
+extern "C" const char* __asan_default_options() { return leakCheckOptions; }
+extern "C" const char* __lsan_default_suppressions() { return libraryLeaks; }
+
+std::vector<std::string> EdsSession::programEnvironment() const {
+  std::string suppressions = folder_ + "/library_leaks.txt";
+  std::ofstream(suppressions) << libraryLeaks;
+  return {std::string("ASAN_OPTIONS=") + leakCheckOptions, "LSAN_OPTIONS=suppressions=" + suppressions};
 }

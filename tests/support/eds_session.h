@@ -7,6 +7,7 @@
 // home or XDG folders, and keep it for the process: the libraries remember
 // both the folders and the bus.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,24 @@ public:
   ESource* builtInBook();
   // A new local address book, enabled or not, sorted by `name` in the registry.
   ESource* addBook(const std::string& name, bool enabled = true);
+  // A new enabled CardDAV address book whose server is at `uri`.
+  ESource* addCardDavBook(const std::string& name, const std::string& uri);
+  // What a program a test starts over the session adds to its environment, so
+  // that under the leak checker it reads the books as this process does.
+  std::vector<std::string> programEnvironment() const;
+  // Takes `book` out of the registry.
+  bool remove(ESource* book);
+  // The process that owns the bus name `service` (the address book factory is
+  // org.gnome.evolution.dataserver.AddressBook10), or 0 when none does.
+  int pidOf(const std::string& service);
   // Puts each vCard into `book`, in order; false, with failure() set, when one can't go in.
   bool addContacts(ESource* book, const std::vector<std::string>& vcards);
   // Removes every contact from `book`.
   bool clear(ESource* book);
 
 private:
+  ESource* commitBook(const std::string& name, const char* parent, const char* backend, bool enabled,
+                      const std::function<bool(ESource*)>& setUp);
   void startBus(bool services);
   void stop();
   bool fail(const std::string& what);

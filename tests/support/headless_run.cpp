@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -145,7 +146,16 @@ bool HeadlessRun::readMore(int timeoutMs) {
   for (std::size_t end; (end = partial_.find('\n')) != std::string::npos; partial_.erase(0, end + 1)) {
     std::string line = partial_.substr(0, end);
     std::string event = line.substr(line.find(' ') + 1);
-    if (keepTrayEvents || !event.starts_with("tray ")) events_.push_back(event);
+    if (keepTrayEvents || !event.starts_with("tray ")) {
+      events_.push_back(event);
+      times_.push_back(std::atol(line.c_str()));
+    }
   }
   return true;
+}
+
+long HeadlessRun::timeOf(const std::string& event) const {
+  for (std::size_t i = events_.size(); i-- > 0;)
+    if (events_[i] == event) return times_[i];
+  return -1;
 }

@@ -40,6 +40,11 @@ public:
   // first or `limit` passed.
   bool waitForEvent(const std::string& event, std::chrono::milliseconds limit = std::chrono::seconds(30));
 
+  // The events read so far, without their times.
+  const std::vector<std::string>& events() const { return events_; }
+  // The time the transcript gives the last event read so far that equals `event`; -1 for none.
+  long timeOf(const std::string& event) const;
+
   // Waits for the end; gives the exit status and the transcript's events without their times.
   std::vector<std::string> finish(int& exitStatus);
 
@@ -64,6 +69,7 @@ private:
   int errors_ = -1;
   std::string partial_;
   std::vector<std::string> events_;
+  std::vector<long> times_;  // each event's
   std::size_t parsed_ = 0;
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(120);
 };

@@ -17,16 +17,18 @@ public:
     ++opened;
     return contacts_.has_value();
   }
-  std::optional<std::vector<ContactRecord>> read() override {
+  std::optional<ContactsRead> read() override {
     ++reads;
-    if (failReads) return std::nullopt;
-    return contacts_;
+    if (failReads || !contacts_) return std::nullopt;
+    return ContactsRead{*contacts_, whole};
   }
 
   int opened = 0;
   int reads = 0;
   // The store opens but its contacts can't be read.
   bool failReads = false;
+  // The contacts are read, but part of the store did not answer.
+  bool whole = true;
 
 private:
   std::optional<std::vector<ContactRecord>> contacts_;

@@ -5,6 +5,8 @@
 #include "tests/support/test_clocks.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -64,4 +66,17 @@ private:
 
   std::vector<Action> actions_;
   int sleeps_ = 0;
+};
+
+// A manual clock whose waits on a condition last for real until they are
+// woken, up to 30 s, and move time on only when nothing woke them: a wait the
+// code bounds for a phone's user lasts as long as another thread of the test
+// (a daemon's answer) needs, on a loaded machine too.
+class PatientClock : public ManualClock {
+public:
+  using ManualClock::ManualClock;
+
+  void waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD ms) override {
+    if (wake.wait_for(lock, std::chrono::seconds(30)) == std::cv_status::timeout) advance(ms);
+  }
 };

@@ -16,7 +16,7 @@ int contactsOfChoice(const std::filesystem::path& contactsFile, const std::files
   std::unique_ptr<ContactSource> source = chooseContactSource(contactsFile, dataFolder);
   if (!source) return -1;
   auto contacts = source->open() ? source->read() : std::nullopt;
-  return contacts ? static_cast<int>(contacts->size()) : -1;
+  return contacts ? static_cast<int>(contacts->contacts.size()) : -1;
 }
 
 // What kind of source the option `choice` gives.

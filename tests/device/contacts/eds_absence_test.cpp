@@ -58,7 +58,9 @@ HRESULT openStore(std::chrono::milliseconds& took) {
 TEST(EdsAbsence, WithoutTheServiceTheStoreIsNotRegisteredWithinTheBound) {
   EdsSession bare(false);
   ASSERT_TRUE(bare.failure().empty()) << bare.failure();
-  std::string bareBus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const char* bareBusVariable = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  ASSERT_NE(bareBusVariable, nullptr);
+  std::string bareBus = bareBusVariable;
   SilentBus silent(bare.folder() + "/silent");
   struct Case {
     const char* what;

@@ -1,41 +1,20 @@
 // The address book source against the real service, in a private session, read
-// through the program's contact store.
+// through the program's contact store (the whole program over it:
+// eds_program_test.cpp).
 
 #include "contacts/contact_directory.h"
 #include "device/contacts/eds_contact_source.h"
 #include "device/contacts/vcard_contacts.h"
+#include "platform/base/clock.h"
 #include "platform/contacts/com.h"
-#include "tests/support/eds_session.h"
-#include "tests/support/spawn_lists.h"
-#include "tests/support/temporary_data_folder.h"
+#include "tests/support/eds_test_session.h"
+#include "tests/support/test_clocks.h"
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <chrono>
-#include <fstream>
-#include <thread>
-
-extern char** environ;
+#include <cstdio>
 
 namespace {
-
-// One session for the whole process, made before anything reads the folders.
-EdsSession* session = nullptr;
-
-class SessionEnvironment : public testing::Environment {
-public:
-  void SetUp() override { session = new EdsSession; }
-  void TearDown() override {
-    delete session;
-    session = nullptr;
-  }
-};
-
-const auto* const registered = testing::AddGlobalTestEnvironment(new SessionEnvironment);
 
 struct Entry {
   std::u16string number;
@@ -48,8 +27,11 @@ void PrintTo(const Entry& entry, std::ostream* out) {
 }
 
 // What the program's contact directory lists after a refresh, over a new
-// address book source; nothing when the store does not open.
+// address book source; nothing when the store does not open. The refresh waits
+// for the read it starts, however long the book takes.
 std::optional<std::vector<Entry>> directoryEntries() {
+  PatientClock clock;
+  installClock(&clock);
   EdsContactSource source;
   ContactSource* previous = installContactSource(&source);
   std::optional<std::vector<Entry>> entries;
@@ -66,10 +48,18 @@ std::optional<std::vector<Entry>> directoryEntries() {
   }
   CoUninitialize();  // the directory starts the component model and never stops it
   installContactSource(previous);
+  installClock(nullptr);
   return entries;
 }
 
-std::string card(const std::string& lines) { return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + lines + "END:VCARD\r\n"; }
+// A book gives its contacts in the order of their uids; each card gets the
+// next one, so that the cards of a test come back in the order they were made.
+std::string card(const std::string& lines) {
+  static int made = 0;
+  char uid[32];
+  std::snprintf(uid, sizeof uid, "UID:test-%08d\r\n", ++made);
+  return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + std::string(uid) + lines + "END:VCARD\r\n";
+}
 
 class EdsContactsTest : public testing::Test {
 protected:
@@ -158,40 +148,4 @@ TEST_F(EdsContactsTest, ReadingEndsWhereAContactsFileWouldBeFull) {
 
 TEST_F(EdsContactsTest, AnEmptyBookOpensWithNoContacts) {
   EXPECT_EQ(directoryEntries(), std::vector<Entry>{});
-}
-
-// The program end to end: the list dialog fills the directory from the book,
-// a contact is picked, and its number reaches the accept list's file.
-TEST_F(EdsContactsTest, TheHeadlessRunPicksAContactFromTheBook) {
-  ASSERT_TRUE(session->addContacts(book, {card("FN:Nowak, Anna\r\nTEL;TYPE=CELL:+48 501 234 567\r\n")}));
-  TemporaryDataFolder data;
-  data.write("script.txt",
-             "tray\n"
-             "menu 32778\n"    // Auto response list
-             "tap 318 273\n"   // Add
-             "pick Nowak\n"
-             "tap 197 337\n"   // OK
-             "tap 318 366\n"   // OK: the list dialog closes
-             "exit\n");
-  std::vector<std::string> arguments{TERVALO_BINARY, "--headless", "--data-dir",        data.path(),
-                                     "--contacts",   "eds",        "--script", data.at("script.txt")};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  // The run inherits the session's bus and folders.
-  ASSERT_EQ(posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, nullTerminated(arguments).data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > until) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      FAIL() << "the run did not end";
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "+48 501 234 567\n");
 }

@@ -16,7 +16,10 @@ const std::filesystem::path fixtures = CONTACT_FIXTURES;
 // The contacts the source hands out once opened; nothing when it doesn't open.
 std::optional<std::vector<ContactRecord>> openedContacts(ContactSource& source) {
   if (!source.open()) return std::nullopt;
-  return source.read();
+  std::optional<ContactsRead> read = source.read();
+  if (!read) return std::nullopt;
+  EXPECT_TRUE(read->whole);
+  return read->contacts;
 }
 
 std::optional<std::vector<ContactRecord>> openFile(const std::filesystem::path& path) {
@@ -116,7 +119,7 @@ TEST(VcardFileSource, ABoundCutsTheFileAndSaysSo) {
 TEST(VcardFileSource, AnEmptyFileIsAnEmptyStore) {
   TemporaryDataFolder folder;
   std::filesystem::path empty = folder.at("empty.vcf");
-  std::ofstream{empty};
+  ASSERT_TRUE(std::ofstream(empty));
   EXPECT_EQ(openFile(empty), std::vector<ContactRecord>{});
 }
 

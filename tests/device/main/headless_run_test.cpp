@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr std::size_t LONGEST_SCRIPT_LINE = 64 * 1024;
+constexpr std::size_t LONGEST_SCRIPT_LINE = std::size_t{64} * 1024;
 
 // Sends `script` to the program. A line "?EVENT" is the test's, not the
 // program's: the rest is sent once EVENT is in the transcript, so a step that
@@ -370,7 +370,7 @@ TEST_F(HeadlessRunTest, RefusedScriptLinesGoToStandardErrorAndEndTheRunWithThree
                                   "tervalo: line 2: wait needs a number of milliseconds",
                                   "tervalo: line 3: longer than 65536 bytes; skipped",
                                   "tervalo: line 4: unknown command: \\x1B[2J",
-                                  "tervalo: line 5: unknown key: sh\\x07" "ft",
+                                  "tervalo: line 5: unknown key: sh\\x07ft",
                               }));
 }
 
@@ -667,6 +667,7 @@ TEST_F(HeadlessRunTest, OddListFilesAreLeftAloneAndNamed) {
                                              "warning: " + lists + "02Rejectdata.txt" + leftAlone};
   EXPECT_EQ(events, joined({warnings, {"end 0"}}));
   std::vector<std::string> errors;
+  errors.reserve(warnings.size());
   for (const std::string& warning : warnings) errors.push_back("tervalo: " + warning);
   EXPECT_EQ(program.errors(), errors);
   EXPECT_TRUE(std::filesystem::is_fifo(lists + "01Acceptdata.txt"));

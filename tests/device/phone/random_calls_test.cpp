@@ -142,6 +142,7 @@ protected:
   void TearDown() override {
     unregisterPhoneNotifications();
     setKeySink({});
+    stopKeyEventLog();
     setMessagePoster(nullptr);
     app = nullptr;
     installClock(nullptr);
@@ -209,7 +210,7 @@ TEST_F(RandomCallsTest, EveryCallEndsAsTheDecisionTableSays) {
     replace(app->rejectList, call.reject);
     app->acceptList.delayMs = call.delayMs;
     app->responseMode = call.silent ? ResponseMode::Silent : ResponseMode::AutoResponse;
-    clearKeyEventLog();
+    startKeyEventLog();
 
     const DWORD ringAt = clock.now();
     const DWORD wait = Model::waitOf(call.delayMs);

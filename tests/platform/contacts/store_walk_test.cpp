@@ -130,3 +130,18 @@ TEST(StoreWalk, ContactsThatCantBeReadGiveNoItems) {
   folder->Release();
   EXPECT_EQ(liveStoreObjects(), 1);
 }
+
+TEST(StoreWalk, PartOfTheStoreGivesItsItemsAsAPartialSuccess) {
+  OpenedStore store(twoContacts);
+  store.source.whole = false;
+  IFolder* folder = nullptr;
+  ASSERT_EQ(store.app->GetDefaultFolder(olFolderContacts, &folder), S_OK);
+  IPOutlookItemCollection* items = nullptr;
+  EXPECT_EQ(folder->get_Items(&items), S_FALSE);
+  ASSERT_NE(items, nullptr);
+  int count = 0;
+  EXPECT_EQ(items->get_Count(&count), S_OK);
+  EXPECT_EQ(count, 2);
+  items->Release();
+  folder->Release();
+}

@@ -63,6 +63,12 @@ TEST_F(ComboBoxTest, ItemsSortedWithIndexesDataAndSelection) {
   EXPECT_EQ(SendMessageW(combo, CB_GETITEMDATA, 1, 0), 77);
   EXPECT_EQ(SendMessageW(combo, CB_GETITEMDATA, 9, 0), CB_ERR);
   EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXT, 9, 0), CB_ERR);
+  ListItems more{{u"Zofia (9)", 5}, {u"Ala (8)", 6}};
+  EXPECT_EQ(SendMessageW(combo, CB_ADDITEMS, 0, reinterpret_cast<LPARAM>(&more)), 6);
+  EXPECT_EQ(item(combo, 1), u"Ala (8)");
+  EXPECT_EQ(SendMessageW(combo, CB_GETITEMDATA, 1, 0), 6);
+  EXPECT_EQ(SendMessageW(combo, CB_GETITEMDATA, 2, 0), 77) << "data stays with its line";
+  EXPECT_EQ(item(combo, 5), u"Zofia (9)");
   SendMessageW(combo, CB_RESETCONTENT, 0, 0);
   EXPECT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 0);
 }

@@ -89,6 +89,45 @@ TEST_F(ListBoxTest, ItemDataStaysWithItsLine) {
   EXPECT_EQ(SendMessageW(list, LB_SETITEMDATA, 2, 1), LB_ERR);
 }
 
+// A table of ties (case, equal lines, punctuation) added in one message lands
+// as adding it line by line does, each line's data with it, into a box empty
+// or already holding lines, one of them selected.
+TEST_F(ListBoxTest, AddingManyAtOnceGivesTheOrderOfAddingOneByOne) {
+  const std::vector<std::u16string> first = {u"b", u"Anna", u"10"};
+  const std::vector<std::u16string> added = {u"anna", u"b", u"+48", u"ANNA", u"b", u"Zed", u"", u"10", u"a b", u"Anna"};
+  struct Case {
+    const char* what;
+    DWORD style;
+    bool withFirst;
+  };
+  for (const Case& c : {Case{"sorted, empty", LBS_SORT, false}, Case{"sorted, with lines", LBS_SORT, true},
+                        Case{"unsorted, with lines", 0, true}}) {
+    SCOPED_TRACE(c.what);
+    HWND oneByOne = createList(c.style);
+    HWND atOnce = createList(c.style);
+    LPARAM data = 100;
+    for (HWND list : {oneByOne, atOnce}) {
+      if (!c.withFirst) continue;
+      for (const std::u16string& line : first) add(list, line.c_str());
+      SendMessageW(list, LB_SETCURSEL, 1, 0);
+    }
+    ListItems items;
+    for (const std::u16string& line : added) {
+      LRESULT at = add(oneByOne, line.c_str());
+      SendMessageW(oneByOne, LB_SETITEMDATA, static_cast<WPARAM>(at), ++data);
+      items.push_back({line, data});
+    }
+    EXPECT_EQ(SendMessageW(atOnce, LB_ADDITEMS, 0, reinterpret_cast<LPARAM>(&items)),
+              static_cast<LRESULT>(added.size() + (c.withFirst ? first.size() : 0)));
+    EXPECT_EQ(lines(atOnce), lines(oneByOne));
+    for (LRESULT i = 0; i < SendMessageW(oneByOne, LB_GETCOUNT, 0, 0); ++i)
+      EXPECT_EQ(SendMessageW(atOnce, LB_GETITEMDATA, i, 0), SendMessageW(oneByOne, LB_GETITEMDATA, i, 0)) << i;
+    EXPECT_EQ(selection(atOnce), selection(oneByOne)) << "the selected line stays selected";
+    DestroyWindow(oneByOne);
+    DestroyWindow(atOnce);
+  }
+}
+
 TEST_F(ListBoxTest, TapsAndKeysSelectAndNotify) {
   HWND list = createList(LBS_NOTIFY);
   for (LPCWSTR text : {u"a", u"b", u"c"}) add(list, text);

@@ -213,7 +213,8 @@ TEST_F(WideStdio, TemporariesOfEarlierRunsGoAndAreNeverFollowed) {
   folder.write("victim", "untouched");
   std::string pid = std::to_string(getpid());
   for (int counter = 1; counter <= 50; ++counter)
-    symlink(folder.at("victim").c_str(), folder.at("list.txt.tmp-" + pid + "-" + std::to_string(counter)).c_str());
+    ASSERT_EQ(symlink(folder.at("victim").c_str(), folder.at("list.txt.tmp-" + pid + "-" + std::to_string(counter)).c_str()),
+              0);
   ASSERT_EQ(writeAll("list.txt", u"new\n"), 0);
   EXPECT_EQ(folder.read("list.txt"), "new\n");
   EXPECT_EQ(folder.read("victim"), "untouched");

@@ -91,7 +91,7 @@ TEST_F(DialogKeyboardTest, NextControlMessageMovesTheFocusAsTabDoes) {
 TEST_F(DialogKeyboardTest, EnterSendsTheCommandOfTheFocusedOrDefaultButton) {
   struct Case {
     const char* what;
-    DWORD focus;
+    int focus;
     DWORD notesStyle;
     DWORD defaultStyle;
     bool setDefault;

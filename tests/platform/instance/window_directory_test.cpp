@@ -56,6 +56,7 @@ TEST_F(WindowDirectoryTest, LookupsFromOtherThreadsSeeOnlyRealWindows) {
   std::atomic<int> finished{0};
   std::atomic<int> strays{0};
   std::vector<std::thread> lookers;
+  lookers.reserve(LOOKERS);
   for (int i = 0; i < LOOKERS; ++i)
     lookers.emplace_back([&] {
       for (int lookup = 0; lookup < LOOKUPS; ++lookup) {

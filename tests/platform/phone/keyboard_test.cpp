@@ -15,10 +15,11 @@ class KeyboardTest : public ::testing::Test {
 protected:
   void SetUp() override {
     installClock(&clock);
-    clearKeyEventLog();
+    startKeyEventLog();
   }
   void TearDown() override {
     setKeySink({});
+    stopKeyEventLog();
     installClock(nullptr);
   }
 
@@ -31,8 +32,18 @@ TEST_F(KeyboardTest, LogsEveryEventWithItsTime) {
   keybd_event(VK_TSOFT2, 9, KEYEVENTF_SILENT | KEYEVENTF_KEYUP, 42);
   EXPECT_THAT(keyEventLog(), ::testing::ElementsAre(KeyEventRecord{0x71, 0, 0x0004, 0, 7000},
                                                     KeyEventRecord{0x71, 9, 0x0006, 42, 7003}));
-  clearKeyEventLog();
+  startKeyEventLog();
   EXPECT_TRUE(keyEventLog().empty());
+}
+
+// A run never asks for the log, and takes calls for months: it keeps nothing.
+TEST_F(KeyboardTest, KeepsNothingUnlessAsked) {
+  stopKeyEventLog();
+  std::vector<BYTE> delivered;
+  setKeySink([&](BYTE key, DWORD) { delivered.push_back(key); });
+  keybd_event(VK_TSOFT1, 0, KEYEVENTF_SILENT, 0);
+  EXPECT_TRUE(keyEventLog().empty());
+  EXPECT_EQ(delivered, std::vector<BYTE>{VK_TSOFT1}) << "the key still reaches the phone";
 }
 
 TEST_F(KeyboardTest, DeliversToTheInstalledSinkOnly) {

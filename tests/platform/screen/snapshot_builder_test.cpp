@@ -99,7 +99,7 @@ TEST_F(SnapshotBuilderTest, OnlyDescribingClassesAreAskedAndTheProgramsProcedure
   EXPECT_EQ(edit.className, u"Edit");
   EXPECT_EQ(edit.text, u"typed abc");
   EXPECT_EQ(edit.caret, 3);
-  EXPECT_EQ(edit.items, (std::vector<std::u16string>{u"one", u"two"}));
+  EXPECT_EQ(edit.items, (SharedLines{u"one", u"two"}));
   EXPECT_EQ(snapshot.windows[0].caret, -1);
   EXPECT_TRUE(delivered.empty()) << "the program's window was sent a message while its screen was read";
 }

@@ -111,6 +111,7 @@ TEST_F(MessageQueueTest, ManyThreadsPostingLoseNothing) {
   constexpr int threads = 4;
   constexpr int each = 250;
   std::vector<std::thread> posters;
+  posters.reserve(threads);
   for (int t = 0; t < threads; ++t)
     posters.emplace_back([&] {
       for (int i = 0; i < each; ++i) PostMessageW(window, first, 0, 0);

@@ -58,7 +58,7 @@ FakeAtModem::FakeAtModem(std::string socketPath) : socketPath_(std::move(socketP
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (socketPath_.size() >= sizeof address.sun_path) throw std::runtime_error("socket path too long: " + socketPath_);
-  std::strcpy(address.sun_path, socketPath_.c_str());
+  socketPath_.copy(address.sun_path, socketPath_.size());
   listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       listen(listener_, 4) != 0)

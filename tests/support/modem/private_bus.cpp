@@ -14,7 +14,7 @@ constexpr auto START_LIMIT = std::chrono::seconds(30);  // generous: CI machines
 constexpr int CALL_TIMEOUT_MS = 20000;
 
 std::string writeConfig(const std::string& folder) {
-  const std::string socket = folder + "/bus";
+  std::string socket = folder + "/bus";
   std::ofstream(folder + "/bus.conf") << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                                          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                                          "<busconfig><type>session</type><listen>unix:path="
