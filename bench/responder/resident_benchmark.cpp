@@ -2,9 +2,9 @@
 // memory over 60,000 answered calls, the real program hosted in this process on
 // the simulated phone, after 5,000 calls have warmed it up.
 
-#include "device/session/program_requests.h"
 #include "device/host/program_host.h"
 #include "device/phone/simulated_phone.h"
+#include "device/session/program_requests.h"
 #include "platform/phone/message_poster.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
