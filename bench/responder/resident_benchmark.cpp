@@ -2,9 +2,9 @@
 // memory over 60,000 answered calls, the real program hosted in this process on
 // the simulated phone, after 5,000 calls have warmed it up.
 
-#include "device/headless/program_requests.h"
 #include "device/host/program_host.h"
 #include "device/phone/simulated_phone.h"
+#include "device/session/program_requests.h"
 #include "platform/phone/message_poster.h"
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
@@ -35,11 +35,11 @@ long residentKiB() {
 // Counts the phone's events, so a call can wait for its answer and its end.
 class PhoneEvents {
 public:
-  PhoneLogSink sink() {
-    return [this](DWORD, const std::string& line) {
+  PhoneEventSink sink() {
+    return [this](DWORD, const PhoneEvent& event) {
       std::lock_guard lock(mutex_);
-      if (line == "answered") ++answered_;
-      if (line == "ended") ++ended_;
+      if (event.kind == PhoneEvent::Kind::Answered) ++answered_;
+      if (event.kind == PhoneEvent::Kind::Ended) ++ended_;
       changed_.notify_all();
     };
   }
