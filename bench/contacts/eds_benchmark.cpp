@@ -19,7 +19,7 @@ namespace {
 
 constexpr int bookSize = 5000;
 constexpr int notedContacts = 2000;
-constexpr std::size_t noteBytes = 256 * 1024;
+constexpr std::size_t noteBytes = std::size_t{256} * 1024;
 
 // The session of this process (see main).
 EdsSession* session = nullptr;
@@ -52,7 +52,7 @@ void BM_ReadTheBook(benchmark::State& state) {
   GCancellable* stop = g_cancellable_new();
   for (auto _ : state) {
     std::size_t count = 0;
-    EdsBooksRead read(registry, stop, [&count](ContactsRead got) { count = got.whole ? got.contacts.size() : 0; });
+    EdsBooksRead read(registry, stop, [&count](const ContactsRead& got) { count = got.whole ? got.contacts.size() : 0; });
     while (!read.ended()) g_main_context_iteration(context, TRUE);
     if (count != bookSize) state.SkipWithError("the read missed contacts");
   }

@@ -124,6 +124,7 @@ private:
 // Every tenth listed number is a contact's.
 std::vector<ContactRecord> contactsOf(const std::vector<std::string>& numbers, int count) {
   std::vector<ContactRecord> contacts;
+  contacts.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
     contacts.push_back({wide(numbers[static_cast<std::size_t>(i) * 10]), u"", u"", u"Contact " + wide(std::to_string(i))});
   return contacts;

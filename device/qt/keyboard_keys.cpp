@@ -13,7 +13,7 @@ Qt::KeyboardModifiers significant(Qt::KeyboardModifiers modifiers) {
 }
 
 bool standsFor(const PhoneKey& phoneKey, int key, Qt::KeyboardModifiers modifiers) {
-  const QString desktopKeys = QString::fromLatin1(phoneKey.desktopKeys.data(), phoneKey.desktopKeys.size());
+  const QString desktopKeys = QString::fromLatin1(phoneKey.desktopKeys.data(), static_cast<qsizetype>(phoneKey.desktopKeys.size()));
   for (const QString& written : desktopKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     QKeyCombination combination = QKeySequence::fromString(written, QKeySequence::PortableText)[0];
     if (combination.key() == key && significant(combination.keyboardModifiers()) == significant(modifiers)) return true;

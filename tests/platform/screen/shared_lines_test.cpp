@@ -54,10 +54,10 @@ TEST(SharedLines, EditsReadAsOnAVectorAndCopiesKeepWhatTheySaw) {
 
 TEST(SharedLines, EqualWhenTheLinesAreWhereverTheyAreKept) {
   std::vector<std::u16string> many;
+  many.reserve(1000);
   for (int i = 0; i < 1000; ++i) many.push_back(u"n" + std::u16string(static_cast<std::size_t>(i % 7), u'7'));
   SharedLines whole(many);
-  SharedLines copy = whole;
-  EXPECT_EQ(copy, whole);
+  EXPECT_EQ(SharedLines(whole), whole);
   SharedLines edited = whole;
   edited.erase(500);
   EXPECT_NE(edited, whole);
