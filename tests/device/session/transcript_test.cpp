@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,12 +49,10 @@ public:
   // Whether `line` is the note of dropped lines, and how many.
   std::optional<int> dropped(const std::string& line) const {
     std::string text = line.substr(isTranscript_ ? line.find(' ') + 1 : std::string("tervalo: ").size());
-    int count = 0;
-    char rest[64] = {};
-    if (std::sscanf(text.c_str(), "warning: %d line%*[s] dropped: %63[^\n]", &count, rest) == 2 &&
-        std::string(rest) == "the output was not read in time")
-      return count;
-    return std::nullopt;
+    static const std::regex note("warning: ([0-9]+) lines? dropped: the output was not read in time");
+    std::smatch count;
+    if (!std::regex_match(text, count, note)) return std::nullopt;
+    return std::stoi(count[1]);
   }
   // Written to the end.
   void close() {
