@@ -16,7 +16,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -49,10 +48,15 @@ public:
   // Whether `line` is the note of dropped lines, and how many.
   std::optional<int> dropped(const std::string& line) const {
     std::string text = line.substr(isTranscript_ ? line.find(' ') + 1 : std::string("tervalo: ").size());
-    static const std::regex note("warning: ([0-9]+) lines? dropped: the output was not read in time");
-    std::smatch count;
-    if (!std::regex_match(text, count, note)) return std::nullopt;
-    return std::stoi(count[1]);
+    const std::string start = "warning: ";
+    if (!text.starts_with(start) || text.size() <= start.size() || text[start.size()] < '0' || text[start.size()] > '9')
+      return std::nullopt;
+    std::size_t digits = 0;
+    int count = std::stoi(text.substr(start.size()), &digits);
+    std::string rest = text.substr(start.size() + digits);
+    if (rest != (count == 1 ? " line" : " lines") + std::string(" dropped: the output was not read in time"))
+      return std::nullopt;
+    return count;
   }
   // Written to the end.
   void close() {
