@@ -213,8 +213,9 @@ void ModemLine::stateChanged(Call& call, MMCallState state) {
     stopTimer(call.withheldTimer);
     if (state == MM_CALL_STATE_TERMINATED) stopTimer(call.rejectTimer);
   } else if (!call.progress->ringingNumber()) {
-    if (!call.number.empty()) return ring(call);  // a move into ringing tells nothing of its own
-    if (!call.withheldTimer) {
+    if (!call.number.empty()) {
+      ring(call);
+    } else if (!call.withheldTimer) {
       call.withheldTimer = startTimer(withheldAfterMs, +[](gpointer c) {
         auto* self = static_cast<Call*>(c);
         stopTimer(self->withheldTimer);
@@ -240,11 +241,11 @@ void ModemLine::numberChanged(Call& call) {
 // or again with a number that came after it rang withheld.
 void ModemLine::ring(Call& call) {
   stopTimer(call.withheldTimer);
-  const std::optional<PhoneEvent> ring = call.progress->ring(call.number);
-  if (!ring) return;
+  const std::optional<PhoneEvent> event = call.progress->ring(call.number);
+  if (!event) return;
   shell_.callEvent();
   publish();
-  tell(*ring);
+  tell(*event);
 }
 
 ModemLine::Call* ModemLine::untouchedRingingCall() const {
@@ -322,6 +323,7 @@ void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
     return;
   }
   ModemLine& line = *operation->line;
+  const bool succeeded = !error;
   if (error) {
     static constexpr PhoneEvent::Kind failed[] = {PhoneEvent::Kind::AnswerFailed, PhoneEvent::Kind::AnswerFailed,
                                                   PhoneEvent::Kind::RejectFailed, PhoneEvent::Kind::EndFailed};
@@ -329,7 +331,7 @@ void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
     g_error_free(error);
   }
   if (operation->progress)
-    if (auto outcome = operation->progress->rejectionReplied(!error)) line.tell(PhoneEvent{*outcome});
+    if (auto outcome = operation->progress->rejectionReplied(succeeded)) line.tell(PhoneEvent{*outcome});
 }
 
 void ModemLine::publish() {

@@ -87,6 +87,12 @@ protected:
 
 bool isFailure(const std::string& line) { return line.find(" failed: ") != std::string::npos; }
 
+// A row's test is named by the row.
+template <typename Case>
+std::string rowName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
 // How the first call goes wrong, and what the transcript says of it after the line of the failure.
 enum class Fault { VanishedBeforeRead, VanishedBeforeAnswer, AnswerRefused, RejectRefused };
 
@@ -165,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"VanishedBeforeAnswer", Fault::VanishedBeforeAnswer, "answer failed: ", "", ""},
         FaultCase{"AnswerRefused", Fault::AnswerRefused, "answer failed: ", "Not authorized to control the call", "gave up"},
         FaultCase{"RejectRefused", Fault::RejectRefused, "reject failed: ", "Not authorized to control the call", "gave up"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName<FaultCase>);
 
 // An answer that waits on the user's authorisation outlasts its 5 s: the
 // failure is told, and when ModemManager carries it out after all, the call is
@@ -252,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "answer failed: Not\\x1B[2J authorized"},
                       EscapeCase{"LineBreaks", "+1555\r\nend 0", "Not authorized\r\nend 0", "ring +1555\\r\\nend 0",
                                  "answer failed: Not authorized\\r\\nend 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName<EscapeCase>);
 
 // C1 controls (U+009B starts a terminal's command on its own) and bidi controls
 // (an override reverses what follows): escaped once the transcript's escaping
@@ -263,6 +269,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  "answer failed: Not\\u{009B}2J authorized"},
                       EscapeCase{"Bidi", "+1555\u202e7654\u2066", "Not\u202e authorized", "ring +1555\\u{202E}7654\\u{2066}",
                                  "answer failed: Not\\u{202E} authorized"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName<EscapeCase>);
 
 }  // namespace

@@ -132,6 +132,12 @@ void ModemManagerRig::stopModemManager() {
   modemPath_.clear();
 }
 
+void ModemManagerRig::stopBus() {
+  modemManager_.reset();
+  bus_.reset();
+  modemPath_.clear();
+}
+
 std::vector<ModemManagerRig::CallState> ModemManagerRig::calls() {
   std::vector<CallState> result;
   if (modemPath_.empty()) return result;

@@ -38,6 +38,8 @@ public:
   const std::string& modemPath() const { return modemPath_; }
 
   void stopModemManager();
+  // The bus goes, and ModemManager with it; start() brings both back on the same address.
+  void stopBus();
   // Started again, with the fake modem handed over and enabled once more.
   void startModemManager();
 
