@@ -16,7 +16,7 @@ constexpr int CALL_TIMEOUT_MS = 20000;
 std::string socketIn(const std::string& folder) { return folder + "/bus"; }
 
 std::string writeConfig(const std::string& folder) {
-  const std::string socket = socketIn(folder);
+  std::string socket = socketIn(folder);
   std::ofstream(folder + "/bus.conf") << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                                          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                                          "<busconfig><type>session</type><listen>unix:path="
