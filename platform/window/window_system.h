@@ -27,6 +27,7 @@ struct ProgramThreadState {
   HWND capture = nullptr;
   POINT cursor{};                  // where the pointer last was, on the screen
   std::map<UINT, WCHAR> keysDown;  // virtual key -> the character it types
+  unsigned queueLookedAt = 0;      // the queue's generation when the thread last looked at it
 };
 
 class WindowSystem {
