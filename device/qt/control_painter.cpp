@@ -107,7 +107,11 @@ void paintStatic(QPainter& painter, const WindowSnapshot& window, bool enabled) 
   if (window.backgroundColor) painter.fillRect(area, colourOf(*window.backgroundColor));
   DWORD type = window.style & SS_TYPEMASK;
   if (type == SS_BITMAP) {
-    if (window.image) painter.drawImage(area.topLeft(), imageOf(window.image));
+    if (!window.image) return;
+    painter.save();
+    choosePictureScaling(painter);
+    painter.drawImage(area.topLeft(), imageOf(window.image));
+    painter.restore();
     return;
   }
   int flags = static_cast<int>(horizontalAlignment(window.alignment)) | Qt::AlignTop;

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 
 #include <optional>
 
@@ -24,3 +25,7 @@ int cellWidth(const std::optional<FontSnapshot>& font);
 
 QFont labelFont(const std::optional<FontSnapshot>& font);
 QFont cellFont(const std::optional<FontSnapshot>& font);
+
+// Pictures keep their pixels at whole scales and are smoothed between them,
+// where some pixels would come out wider than others.
+void choosePictureScaling(QPainter& painter);

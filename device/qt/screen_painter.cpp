@@ -96,8 +96,11 @@ void paintPopupMenu(QPainter& painter, const MenuSnapshot& menu) {
 
 }  // namespace
 
-void paintScreen(QPainter& painter, const ScreenSnapshot& screen) {
-  painter.fillRect(QRect(0, 0, screen.width, screen.height), Qt::white);
+void paintScreen(QPainter& painter, const ScreenSnapshot& screen, const HomeScreen* home) {
+  if (home && homeScreenShows(screen))
+    paintHomeScreen(painter, QSize(screen.width, screen.height), *home);
+  else
+    painter.fillRect(QRect(0, 0, screen.width, screen.height), Qt::white);
   // Windows are kept topmost first: the bottom one is drawn first.
   for (auto window = screen.windows.rbegin(); window != screen.windows.rend(); ++window) paintWindow(painter, *window);
   paintTopBar(painter, screen);
@@ -105,10 +108,12 @@ void paintScreen(QPainter& painter, const ScreenSnapshot& screen) {
   for (const MenuSnapshot& menu : screen.openMenus) paintPopupMenu(painter, menu);
 }
 
-QImage drawScreen(const ScreenSnapshot& screen) {
-  QImage image(std::max(1, screen.width), std::max(1, screen.height), QImage::Format_RGB32);
+QImage drawScreen(const ScreenSnapshot& screen, const HomeScreen* home, double scale) {
+  QSize size = (QSize(screen.width, screen.height) * scale).expandedTo(QSize(1, 1));
+  QImage image(size, QImage::Format_RGB32);
   QPainter painter(&image);
-  paintScreen(painter, screen);
+  painter.scale(scale, scale);
+  paintScreen(painter, screen, home);
   return image;
 }
 

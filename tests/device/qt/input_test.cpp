@@ -109,7 +109,7 @@ TEST_F(EmulatorInputTest, AClickOnTheScaledScreenReachesTheProgramAtThePhonesPoi
 TEST_F(EmulatorInputTest, OnARealPhoneTheDesktopsMinimiseIsTheProgramsMinimize) {
   startProgram();
   WindowThreadQueue queue;
-  PhoneScreenWindow window(queue, QIcon());
+  PhoneScreenWindow window(queue, QImage());
   ASSERT_TRUE(waitFor([&] { return window.screen().shown() != nullptr; }));
   EXPECT_FALSE(window.isVisible()) << "the program starts minimised";
   showMainWindow();
