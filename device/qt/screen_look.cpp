@@ -54,6 +54,14 @@ QFont cellFont(const std::optional<FontSnapshot>& font) {
   return made.emplace(key, chosen).first->second;
 }
 
+void drawFrame(QPainter& painter, const QRect& area, const QPen& pen) {
+  painter.save();
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
+  painter.restore();
+}
+
 void choosePictureScaling(QPainter& painter) {
   QTransform toDevice = painter.deviceTransform();
   bool whole = toDevice.m11() == std::floor(toDevice.m11()) && toDevice.m22() == std::floor(toDevice.m22());

@@ -23,9 +23,8 @@ QString textOf(const std::u16string& text) {
 void paintOkButton(QPainter& painter, const OkButtonSnapshot& button) {
   QRect face = rectOf(button.rect).adjusted(3, 4, -4, -5);
   painter.fillRect(face, button.pressed ? TOP_BAR_COLOUR.lighter(200) : TOP_BAR_COLOUR.lighter(140));
+  drawFrame(painter, face.adjusted(0, 0, 1, 1), QPen(TOP_BAR_TEXT_COLOUR, 1));
   painter.setPen(TOP_BAR_TEXT_COLOUR);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(face);
   painter.setFont(labelFont(FontSnapshot{TOP_BAR_HEIGHT - 8, 700, {}}));
   painter.drawText(face, Qt::AlignCenter, QStringLiteral("ok"));
 }
@@ -54,11 +53,10 @@ void paintMenuBar(QPainter& painter, const MenuSnapshot& bar) {
     painter.setPen(button.grayed ? QColor(Qt::gray) : TOP_BAR_TEXT_COLOUR);
     painter.drawText(place, Qt::AlignCenter, textOf(button.text));
   }
-  painter.setPen(TOP_BAR_COLOUR.lighter(200));
-  for (std::size_t i = 1; i < bar.items.size(); ++i) {
-    int x = bar.items[i].rect.left;
-    painter.drawLine(x, bar.rect.top + 4, x, bar.rect.bottom - 5);
-  }
+  // One pixel wide, filled, so that it stays on the pixel at any scale.
+  for (std::size_t i = 1; i < bar.items.size(); ++i)
+    painter.fillRect(QRect(bar.items[i].rect.left, bar.rect.top + 4, 1, bar.rect.bottom - bar.rect.top - 8),
+                     TOP_BAR_COLOUR.lighter(200));
 }
 
 void paintPopupMenu(QPainter& painter, const MenuSnapshot& menu) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-TEST(ScreenFitTest, ThePhoneFitsWithItsAspectAndTapsMapBack) {
+TEST(ScreenFitTest, ThePhoneFitsWithItsAspectAtEighthsAndTapsMapBack) {
   struct Case {
     QSize area;
     QSize phone;
@@ -31,17 +31,47 @@ TEST(ScreenFitTest, ThePhoneFitsWithItsAspectAndTapsMapBack) {
     QPoint onPhone;  // where it lands
   } cases[] = {
       {{480, 640}, {480, 640}, 1.0, {0, 0}, {100, 200}, {100, 200}},
-      {{600, 640}, {480, 640}, 1.0, {60, 0}, {160, 200}, {100, 200}},       // centred, 1:1
-      {{1000, 1400}, {480, 640}, 2.0, {20, 60}, {221, 461}, {100, 200}},    // whole multiples only
-      {{240, 400}, {480, 640}, 0.5, {0, 40}, {50, 140}, {100, 200}},        // smaller: scaled down
-      {{640, 480}, {640, 480}, 1.0, {0, 0}, {639, 479}, {639, 479}},        // landscape
+      {{600, 640}, {480, 640}, 1.0, {60, 0}, {160, 200}, {100, 200}},        // centred, 1:1
+      {{1000, 1400}, {480, 640}, 2.0, {20, 60}, {221, 461}, {100, 200}},     // 2.08: down to an eighth
+      {{720, 1000}, {480, 640}, 1.5, {0, 20}, {150, 320}, {100, 200}},       // a bigger window, a bigger phone
+      {{1920, 1080}, {480, 640}, 1.625, {570, 20}, {733, 345}, {100, 200}},  // 1.6875: 1.625
+      {{240, 400}, {480, 640}, 0.5, {0, 40}, {50, 140}, {100, 200}},         // smaller: scaled down
+      {{640, 480}, {640, 480}, 1.0, {0, 0}, {639, 479}, {639, 479}},         // landscape
+      {{50, 50}, {480, 640}, 50.0 / 640, {6, 0}, {6, 0}, {0, 0}},             // under an eighth: as it comes
   };
   for (const Case& c : cases) {
     ScreenFit fit = fitScreen(c.area, c.phone);
     EXPECT_DOUBLE_EQ(fit.scale, c.scale) << c.area.width() << "x" << c.area.height();
     EXPECT_EQ(fit.origin, c.origin) << c.area.width() << "x" << c.area.height();
     EXPECT_EQ(fit.toPhone(c.tap), c.onPhone) << c.area.width() << "x" << c.area.height();
+    // A window of the phone on the widget, and back: its corners land on whole pixels.
+    QRect onWidget = fit.toWidget(QRect(c.onPhone, QSize(40, 16)));
+    EXPECT_EQ(fit.toPhone(onWidget.topLeft()), c.onPhone) << c.area.width() << "x" << c.area.height();
+    EXPECT_EQ(onWidget.width(), std::lround(40 * c.scale)) << c.area.width() << "x" << c.area.height();
   }
+}
+
+// The default window on a few screens: the phone as large as the free area
+// allows under a title bar, beside and below what else the window holds (the
+// emulator's keys and panel, or nothing on a real phone's window).
+TEST(ScreenFitTest, AWindowStartsAsLargeAsTheScreensFreeAreaAllows) {
+  const QSize emulator(352, 58), phoneWindow(0, 0), portrait(480, 640);
+  struct Case {
+    QSize freeArea;
+    QSize around;
+    double scale;
+  } cases[] = {
+      {{1280, 1024}, emulator, 1.375},    // 660 x 880
+      {{1920, 1048}, emulator, 1.375},    // under a 32-pixel panel
+      {{2560, 1400}, emulator, 2.0},      // 960 x 1280
+      {{3840, 2120}, emulator, 3.125},
+      {{1366, 736}, emulator, 0.875},     // a small laptop: the phone shrinks
+      {{1280, 1024}, phoneWindow, 1.5},   // the phone alone: 720 x 960
+      {{360, 660}, phoneWindow, 0.75},    // a phone's own screen
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(startingScale(c.freeArea, c.around, portrait), c.scale)
+        << c.freeArea.width() << "x" << c.freeArea.height() << " around " << c.around.width();
 }
 
 std::vector<KeyStroke> strokesOf(int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
