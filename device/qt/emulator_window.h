@@ -32,7 +32,7 @@ public:
   // On the window's thread: an event of the phone, `elapsedMs` after the start.
   void showPhoneEvent(unsigned elapsedMs, const PhoneEvent& event) { panel_->addEvent(elapsedMs, event); }
 
-  PhoneScreenView& screen() { return *screen_; }
+  PhoneScreenView& screenView() { return *screen_; }
   PhonePanel& panel() { return *panel_; }
 
 protected:

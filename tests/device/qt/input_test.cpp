@@ -3,6 +3,8 @@
 // and the desktop's minimise on a real phone.
 
 #include "device/phone/simulated_phone.h"
+#include "device/qt/emulator_window.h"
+#include "device/qt/home_screen.h"
 #include "device/qt/keyboard_keys.h"
 #include "device/qt/line_state.h"
 #include "device/qt/phone_panel.h"
@@ -12,11 +14,14 @@
 #include "device/script/screen_targets.h"
 #include "device/session/key_strokes.h"
 #include "device/session/phone_event_listeners.h"
+#include "device/session/program_requests.h"
 #include "platform/base/virtual_keys.h"
 #include "platform/phone/keyboard.h"
 #include "resources/resource_ids.h"
 #include "tests/device/qt/emulator_fixture.h"
 
+#include <QDir>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -226,6 +231,119 @@ TEST_F(EmulatorInputTest, ThePanelsLogShowsTheTranscriptsLines) {
   panel.addEvent(1300, PhoneEvent{PhoneEvent::Kind::KeyDown, {}, {}, 0x71});
   EXPECT_EQ(panel.log(), QStringLiteral("1.234 s  ring +1\\x1B[2J\\nend 0\n1.300 s  key 0x71 down"));
   EXPECT_EQ(panel.lineWords(), QStringLiteral("Line: Ringing from +1\\x1B[2J\\nend 0"));
+}
+
+// After Exit the phone's home screen starts the program again, in this
+// process: a new run, on the lists as the files hold them now.
+TEST_F(EmulatorInputTest, AfterExitTheLauncherStartsTheProgramAgainOnItsFiles) {
+  startProgram();
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
+  view.resize(480, 640);
+  view.show();
+  int starts = 0;
+  view.setStartProgram([&] {
+    ++starts;
+    host = std::make_unique<ProgramHost>();
+  });
+  ASSERT_TRUE(waitFor([&] { return view.programStatus() == ProgramStatus::Running; }));
+  requestExit();
+  tapOn([](const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); });
+  host->wait();
+  view.showProgramEnded();
+  // Saved at the end; written again meanwhile, as by another start on the folder.
+  data.write("Documents and Settings/01Acceptdata.txt", "501234567\n502345678\n");
+
+  QRect launcher = launcherPlace(QSize(480, 640));
+  QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, launcher.bottomRight() + QPoint(40, 40));
+  EXPECT_EQ(starts, 0) << "beside the launcher";
+  QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, launcher.center());
+  ASSERT_EQ(starts, 1);
+  EXPECT_EQ(view.programStatus(), ProgramStatus::Starting);
+  QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, launcher.center());
+  EXPECT_EQ(starts, 1) << "a start is under way";
+  ASSERT_TRUE(waitFor([&] { return view.programStatus() == ProgramStatus::Running; }));
+  ASSERT_TRUE(waitForMainWindow(std::chrono::seconds(10)));
+  showMainWindow();
+  ASSERT_TRUE(waitFor([&] {
+    const WindowSnapshot* accepted = view.shown() ? findWindowIn(*view.shown(), u"STATIC", 10209) : nullptr;
+    return accepted && accepted->text == u"Auto response: 2 number(s)";
+  })) << "the new run read the files";
+}
+
+// While the program is not running the panel says so and rings nothing in;
+// the keys under the phone rest, and a call already on the line can be ended.
+TEST_F(EmulatorInputTest, WhileTheProgramIsNotRunningThePanelSaysSoAndRingsNothing) {
+  WindowThreadQueue queue;
+  PhoneEventListeners events;
+  SimulatedPhone phone(events.sink());
+  EmulatorWindow window(queue, phone, QStringLiteral("/data"), QImage(), [] {});
+  std::vector<PhoneEvent::Kind> kinds;
+  int told = events.add([&](DWORD, const PhoneEvent& event) { queue.post([&kinds, event] { kinds.push_back(event.kind); }); });
+  EXPECT_TRUE(window.panel().programWords().isEmpty()) << "running, as far as the panel knows";
+  window.panel().number().setText(QStringLiteral("501234567"));
+  QTest::mouseClick(&window.panel().ringButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitFor([&] { return !kinds.empty(); }));
+  EXPECT_EQ(kinds.front(), PhoneEvent::Kind::Ring);
+
+  window.programEnded();
+  EXPECT_TRUE(window.panel().programWords().startsWith(QStringLiteral("Tervalo is not running")));
+  EXPECT_FALSE(window.panel().ringButton().isEnabled());
+  QTest::keyClick(&window.panel().number(), Qt::Key_Return);
+  QTest::mouseClick(&window.panel().hangUpButton(), Qt::LeftButton);  // the ringing call, given up by hand
+  QTest::mouseClick(&window.panel().giveUpButton(), Qt::LeftButton);
+  phone.settle();
+  ASSERT_TRUE(waitFor([&] { return kinds.size() >= 2; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(std::ranges::count(kinds, PhoneEvent::Kind::Ring), 1) << "nothing rang in";
+  EXPECT_EQ(kinds.back(), PhoneEvent::Kind::GaveUp) << "the call on the line still ends";
+  phone.stop();
+  QCoreApplication::processEvents();
+  events.remove(told);
+}
+
+// The emulator's window starts as large as the screen's free area allows: the
+// phone at an eighth of a scale, the next eighth too large.
+TEST_F(EmulatorInputTest, TheEmulatorStartsAsLargeAsTheScreenAllows) {
+  startProgram();
+  WindowThreadQueue queue;
+  SimulatedPhone phone;
+  EmulatorWindow window(queue, phone, QStringLiteral("/data"), QImage(), [] {});
+  window.show();
+  ASSERT_TRUE(waitFor([&] { return window.screenView().shown() != nullptr; }));
+  QSize free = window.screen()->availableGeometry().size();
+  double scale = window.screenView().fit().scale;
+  EXPECT_DOUBLE_EQ(scale * 8, std::floor(scale * 8)) << scale;
+  EXPECT_LE(window.height() + TITLE_BAR_ALLOWANCE, free.height());
+  EXPECT_LE(window.width(), free.width());
+  EXPECT_TRUE(window.height() + 80 + TITLE_BAR_ALLOWANCE > free.height() || window.width() + 60 > free.width())
+      << "an eighth more would have fitted: " << window.width() << "x" << window.height();
+  phone.stop();
+}
+
+using PhonePanelTest = EmulatorTest;
+
+TEST_F(PhonePanelTest, AFolderUnderTheHomeFolderIsShownFromTilde) {
+  class NoCalls final : public CallSimulator {
+    void ringIn(std::u16string) override {}
+    void answerByHand() override {}
+    void giveUp() override {}
+    void endCall() override {}
+  } calls;
+  const QString home = QDir::homePath();
+  const struct {
+    QString folder;
+    QString shown;
+  } cases[] = {
+      {home + QStringLiteral("/.local/share/tervalo"), QStringLiteral("~/.local/share/tervalo")},
+      {home, QStringLiteral("~")},
+      {home + QStringLiteral("x/lists"), home + QStringLiteral("x/lists")},  // a sibling, not inside
+      {QStringLiteral("/srv/lists"), QStringLiteral("/srv/lists")},
+  };
+  for (const auto& c : cases) {
+    PhonePanel panel(calls, c.folder);
+    EXPECT_EQ(panel.folderWords(), QStringLiteral("Data folder: ") + c.shown) << c.folder.toStdString();
+  }
 }
 
 }  // namespace
