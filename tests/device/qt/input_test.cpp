@@ -219,13 +219,16 @@ TEST(LineStateTest, TheLineInWordsFollowsTheTypedEvents) {
   }
 }
 
+// A panel's calls that go nowhere, for what the panel shows.
+class NoCalls final : public CallSimulator {
+  void ringIn(std::u16string) override {}
+  void answerByHand() override {}
+  void giveUp() override {}
+  void endCall() override {}
+};
+
 TEST_F(EmulatorInputTest, ThePanelsLogShowsTheTranscriptsLines) {
-  class NoCalls final : public CallSimulator {
-    void ringIn(std::u16string) override {}
-    void answerByHand() override {}
-    void giveUp() override {}
-    void endCall() override {}
-  } calls;
+  NoCalls calls;
   PhonePanel panel(calls, QStringLiteral("/data"));
   panel.addEvent(1234, PhoneEvent{PhoneEvent::Kind::Ring, "+1\x1b[2J\nend 0"});
   panel.addEvent(1300, PhoneEvent{PhoneEvent::Kind::KeyDown, {}, {}, 0x71});
@@ -324,12 +327,7 @@ TEST_F(EmulatorInputTest, TheEmulatorStartsAsLargeAsTheScreenAllows) {
 using PhonePanelTest = EmulatorTest;
 
 TEST_F(PhonePanelTest, AFolderUnderTheHomeFolderIsShownFromTilde) {
-  class NoCalls final : public CallSimulator {
-    void ringIn(std::u16string) override {}
-    void answerByHand() override {}
-    void giveUp() override {}
-    void endCall() override {}
-  } calls;
+  NoCalls calls;
   const QString home = QDir::homePath();
   const struct {
     QString folder;

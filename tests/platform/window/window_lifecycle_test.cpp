@@ -3,7 +3,6 @@
 #include "platform/window/input.h"
 #include "platform/window/window_system.h"
 
-#include <cstdint>
 #include <string>
 
 using ::testing::ElementsAre;
@@ -154,7 +153,8 @@ TEST_F(WindowTest, FindWindowLooksAtLiveTopLevelWindowsByClassAndExactTitle) {
 // windows (and the message box they own), class, thread timers and queued input
 // are gone without a message to its procedures; the shell's window stays.
 TEST_F(WindowTest, ForgettingAProgramLeavesNothingOfItsRunButTheShells) {
-  auto program = reinterpret_cast<HINSTANCE>(std::uintptr_t{0x400000});
+  static int module = 0;  // stands for the program's
+  auto program = reinterpret_cast<HINSTANCE>(&module);
   WNDCLASSW programClass{};
   programClass.lpfnWndProc = DefWindowProcW;
   programClass.hInstance = program;
