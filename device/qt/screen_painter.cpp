@@ -92,6 +92,16 @@ void paintPopupMenu(QPainter& painter, const MenuSnapshot& menu) {
   }
 }
 
+// Every window fills its whole rectangle, so one that a window above covers is not seen at all.
+bool hiddenByAWindowAbove(const ScreenSnapshot& screen, const WindowSnapshot& window) {
+  QRect place = rectOf(window.rect);
+  for (const WindowSnapshot& above : screen.windows) {
+    if (&above == &window) return false;
+    if (above.visible && !above.minimized && rectOf(above.rect).contains(place)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void paintScreen(QPainter& painter, const ScreenSnapshot& screen, const HomeScreen* home) {
@@ -100,7 +110,8 @@ void paintScreen(QPainter& painter, const ScreenSnapshot& screen, const HomeScre
   else
     painter.fillRect(QRect(0, 0, screen.width, screen.height), Qt::white);
   // Windows are kept topmost first: the bottom one is drawn first.
-  for (auto window = screen.windows.rbegin(); window != screen.windows.rend(); ++window) paintWindow(painter, *window);
+  for (auto window = screen.windows.rbegin(); window != screen.windows.rend(); ++window)
+    if (!hiddenByAWindowAbove(screen, *window)) paintWindow(painter, *window);
   paintTopBar(painter, screen);
   if (screen.menuBar) paintMenuBar(painter, *screen.menuBar);
   for (const MenuSnapshot& menu : screen.openMenus) paintPopupMenu(painter, menu);
