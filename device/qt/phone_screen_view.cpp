@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QTime>
 
@@ -82,9 +83,11 @@ void PhoneScreenView::sizeWindowToScreen() {
 
 void PhoneScreenView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Dark));
   ScreenFit placed = fit();
   QSize phone = phoneSize();
+  // Only around the phone, which paints the whole of its own area.
+  for (const QRect& margin : QRegion(rect()).subtracted(placed.toWidget(QRect(QPoint(0, 0), phone))))
+    painter.fillRect(margin, palette().color(QPalette::Dark));
   painter.translate(placed.origin);
   painter.scale(placed.scale, placed.scale);
   painter.setClipRect(QRect(QPoint(0, 0), phone));
