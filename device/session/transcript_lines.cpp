@@ -70,4 +70,8 @@ std::string shotLine(const std::string& file, const std::string& error) {
   return error.empty() ? line : line + ": " + escapedUtf8(error);
 }
 
+std::string dataFolderLine(const std::string& folder, const std::string& reason) {
+  return "cannot use the data folder " + escapedUtf8(folder) + ": " + reason;
+}
+
 std::string endLine(int exitCode) { return "end " + std::to_string(exitCode); }

@@ -18,5 +18,7 @@ std::string trayChangeLine(const TrayChange& change);
 std::string fileProblemLine(const crt::FileProblem& problem);
 // A script's `shot FILE`: "shot FILE", or "shot FILE: ERROR".
 std::string shotLine(const std::string& file, const std::string& error);
+// A start that can't use the data folder: "cannot use the data folder DIR: REASON".
+std::string dataFolderLine(const std::string& folder, const std::string& reason);
 // The program ended with `exitCode`: "end 0".
 std::string endLine(int exitCode);
