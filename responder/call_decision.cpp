@@ -1,5 +1,6 @@
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
+#include "platform/window/api.h"
 #include "responder/call_responder.h"
 #include "app/state/app_state.h"
 
@@ -54,6 +55,16 @@ bool capturedCallStillRings() {
   return !readCallerNumber(number) || number == app->incomingNumber;
 }
 
+// The phone said that its ringing changed since the ring was captured: the
+// captured ring is over (the caller gave up; perhaps another rings, or the same
+// call with a number that came late), and that message, handled next, takes
+// whatever rings now, timed from then. So no decision is made on a ring older
+// than the last the phone told of.
+bool ringingChangePending() {
+  MSG message;
+  return PeekMessageW(&message, app->mainWindow, WM_INCOMING_CALL_CHANGED, WM_INCOMING_CALL_CHANGED, PM_NOREMOVE);
+}
+
 }  // namespace
 
 std::uint64_t decideCall(std::uint64_t start) {
@@ -68,12 +79,20 @@ std::uint64_t decideCall(std::uint64_t start) {
   return 0;
 }
 
-// One sleep to the moment the delay ends, another only if the clock wakes
-// early; the decision reads the phone's state as it is then.
+// The wait sleeps to the moment the delay ends, and wakes when something is
+// posted to the program meanwhile, though it handles no message: the talking bit
+// is read again then, and a ring message ends the wait undecided. The decision
+// reads the phone's state as it is when the delay ends.
 void runPendingCall() {
   while (app->pendingCallStart != 0) {
-    if (!delayHasPassed(app->pendingCallStart))
-      currentClock().sleepUntil(static_cast<DWORD>(app->pendingCallStart) + responderDelay());
-    app->pendingCallStart = decideCall(app->pendingCallStart);
+    if (ringingChangePending()) {
+      app->pendingCallStart = 0;
+    } else if (!delayHasPassed(app->pendingCallStart)) {
+      DWORD due = static_cast<DWORD>(app->pendingCallStart) + responderDelay();
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, due - timeGetTime(), QS_ALLINPUT);
+      refreshTalkingFlag();
+    } else {
+      app->pendingCallStart = decideCall(app->pendingCallStart);
+    }
   }
 }

@@ -1,10 +1,9 @@
-// The emulator's figures: drawing the longest screen (the help dialog open),
+// The emulator's figures: a frame of the longest screen (the help dialog open) at 1x and 2x,
 // a click to the new snapshot drawn, and the process's own activity while
 // nothing happens (CPU and wake-ups over 10 s).
 
 #include "device/host/program_host.h"
 #include "device/qt/phone_screen_view.h"
-#include "device/qt/screen_painter.h"
 #include "device/qt/screen_shot.h"
 #include "device/script/screen_targets.h"
 #include "device/session/program_requests.h"
@@ -92,17 +91,24 @@ QApplication& application() {
   return *made;
 }
 
+// One frame of the view, the phone at the argument's scale (1: 480 x 640, 2: 960 x 1280).
 void BM_DrawTheHelpDialog(benchmark::State& state) {
-  application();
+  QApplication& app = application();
   HostedProgram program;
   HostedProgram::tap(trayIcon(*HostedProgram::settled(), ID_TRAY_ICON));
   HostedProgram::tap(optionsButton(*HostedProgram::settled(), IDM_OPTIONS));
   HostedProgram::tap(menuItem(*HostedProgram::settled(), IDM_HELP));
   auto help = HostedProgram::settled();
   if (help->windows.empty() || help->windows.front().className != u"#32770") state.SkipWithError("no help dialog");
-  for (auto _ : state) benchmark::DoNotOptimize(drawScreen(*help));
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
+  view.resize(QSize(480, 640) * static_cast<int>(state.range(0)));
+  view.show();
+  while (view.shown() != help) app.processEvents(QEventLoop::AllEvents, 1);
+  QImage frame(view.size(), QImage::Format_RGB32);
+  for (auto _ : state) view.render(&frame);
 }
-BENCHMARK(BM_DrawTheHelpDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTheHelpDialog)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // From the mouse press on Options to the open menu drawn on the screen.
 void BM_ClickToTheNewSnapshotDrawn(benchmark::State& state) {

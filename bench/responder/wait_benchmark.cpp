@@ -56,6 +56,10 @@ public:
     real_.waitFor(wake, lock, ms);
     ++wakeUps;
   }
+  void waitUntil(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD due) override {
+    real_.waitUntil(wake, lock, due);
+    ++wakeUps;
+  }
   std::int64_t wakeUps = 0;
 
 private:

@@ -5,16 +5,20 @@
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/window/program_thread.h"
 #include "platform/window/window_management.h"
+#include "platform/window/window_system.h"
 #include "app/state/app_state.h"
 #include "platform/base/thread_name.h"
 
 int runTervalo() {
+  HINSTANCE instance = loadEmbeddedResources();
+  // A run before this one ended as a process does: what it left goes first.
+  forgetProgram(instance);
   int exitCode = 0;
   {
     // The record lives exactly as long as the program runs.
     AppState state;
     app = &state;
-    exitCode = WinMain(loadEmbeddedResources(), nullptr, nullptr, SW_SHOW);
+    exitCode = WinMain(instance, nullptr, nullptr, SW_SHOW);
   }
   app = nullptr;
   return exitCode;

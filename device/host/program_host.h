@@ -7,7 +7,9 @@
 #include <thread>
 
 // The whole program: its record built, WinMain, the record torn down (which
-// saves the lists). Returns WinMain's exit code.
+// saves the lists). Returns WinMain's exit code. It may run again in the same
+// process once it has returned: each run starts on a window system that has
+// forgotten the last one, as a new process would.
 int runTervalo();
 
 class ProgramHost {

@@ -1,6 +1,7 @@
 #include "device/main/emulator_run.h"
 
 #include "device/host/program_host.h"
+#include "device/main/second_start.h"
 #include "device/phone/simulated_phone.h"
 #include "device/qt/desktop_application.h"
 #include "device/qt/emulator_window.h"
@@ -10,6 +11,8 @@
 #include "device/session/transcript_lines.h"
 #include "platform/base/clock.h"
 #include "platform/base/thread_name.h"
+#include "platform/crt/data_folder.h"
+#include "platform/resources/resource_module.h"
 
 #include <atomic>
 #include <memory>
@@ -26,9 +29,63 @@ std::string shotOnWindowThread(WindowThreadQueue& queue, EmulatorWindow& window,
   return error;
 }
 
+// The program's runs in this process, one after another, each on its host's
+// thread: the first on the lock main took; a later one takes the lock again,
+// or, when another start took the folder meanwhile, is a second start that
+// brings that one forward. A run lets the lock go as soon as the program has
+// returned, its lists saved, so that a start elsewhere finds the folder free.
+class ProgramRuns {
+public:
+  ProgramRuns(std::optional<crt::DataFolderLock>& lock, Transcript& transcript, ProgramHost::EndListener ended)
+      : lock_(lock), transcript_(transcript), ended_(std::move(ended)) {
+    host_ = std::make_unique<ProgramHost>(ended_, [this] { return runHoldingTheLock(); });
+  }
+
+  // The window's thread, once the run before has ended. The program shows its
+  // main window, as one started from its icon does.
+  void startAgain() {
+    host_->wait();
+    requestShowAtStart();
+    host_ = std::make_unique<ProgramHost>(ended_, [this] { return takeTheLockAndRun(); });
+  }
+
+  // The last run's exit code, once it has ended.
+  int wait() { return host_->wait(); }
+
+private:
+  int runHoldingTheLock() {
+    int exitCode = runTervalo();
+    lock_.reset();
+    return exitCode;
+  }
+
+  int takeTheLockAndRun() {
+    lock_.emplace();
+    switch (lock_->state()) {
+      case crt::DataFolderLock::State::held: return runHoldingTheLock();
+      case crt::DataFolderLock::State::heldElsewhere:
+        lock_.reset();
+        handOverToRunningInstance(loadEmbeddedResources(), runningInstanceSearch, transcript_);
+        return 0;
+      case crt::DataFolderLock::State::failed: break;
+    }
+    std::string line = dataFolderLine(crt::dataFolder(), lock_->whyNot());
+    lock_.reset();
+    writeError(line);
+    transcript_.write(timeGetTime(), "error: " + line);
+    return DATA_FOLDER_UNUSABLE;
+  }
+
+  std::optional<crt::DataFolderLock>& lock_;  // each run's thread's in turn
+  Transcript& transcript_;
+  ProgramHost::EndListener ended_;
+  std::unique_ptr<ProgramHost> host_;
+};
+
 }  // namespace
 
-RunResult runEmulator(int script, const std::string& dataFolder, Transcript& transcript) {
+RunResult runEmulator(int script, const std::string& dataFolder, std::optional<crt::DataFolderLock>& lock,
+                      Transcript& transcript) {
   DesktopApplication application;
   DWORD start = timeGetTime();
 
@@ -37,7 +94,8 @@ RunResult runEmulator(int script, const std::string& dataFolder, Transcript& tra
   phoneEvents.add(
       [&transcript](DWORD time, const PhoneEvent& event) { transcript.write(time, phoneEventLine(event)); });
   SimulatedPhone phone(phoneEvents.sink());
-  EmulatorWindow shown(queue, phone, QString::fromStdString(dataFolder), programIcon());
+  std::unique_ptr<ProgramRuns> runs;
+  EmulatorWindow shown(queue, phone, QString::fromStdString(dataFolder), programIcon(), [&runs] { runs->startAgain(); });
   int panel = phoneEvents.add([&queue, &shown, start](DWORD time, const PhoneEvent& event) {
     queue.post([&shown, elapsed = time - start, event] { shown.showPhoneEvent(elapsed, event); });
   });
@@ -49,7 +107,7 @@ RunResult runEmulator(int script, const std::string& dataFolder, Transcript& tra
         [&](const ScreenSnapshot*, const std::string& file) { return shotOnWindowThread(queue, shown, file); });
   std::atomic<bool> scriptDone{runner == nullptr};
   // The script plays on after the program's end: the phone works on without it.
-  ProgramHost host([&](int) { queue.post([&shown] { shown.programEnded(); }); });
+  runs = std::make_unique<ProgramRuns>(lock, transcript, [&](int) { queue.post([&shown] { shown.programEnded(); }); });
   std::thread player;
   if (runner)
     player = std::thread([&] {
@@ -67,7 +125,7 @@ RunResult runEmulator(int script, const std::string& dataFolder, Transcript& tra
   if (runner) runner->stop();
   while (!scriptDone) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   if (player.joinable()) player.join();
-  int exitCode = host.wait();
+  int exitCode = runs->wait();
   phone.stop();
   QCoreApplication::processEvents();  // the phone's last events, before the window goes
   phoneEvents.remove(panel);

@@ -20,6 +20,7 @@
 #include "device/phone/simulated_phone.h"
 #include "device/qt/screen_shot.h"
 #include "device/script/script_runner.h"
+#include "device/session/program_requests.h"
 #include "device/session/transcript.h"
 #include "device/session/transcript_lines.h"
 #include "platform/base/clock.h"
@@ -48,8 +49,8 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: tervalo [--headless] [--data-dir DIR] [--script FILE|none] [--contacts FILE.vcf|eds|none]\n"
-    "               [--phone simulated|modem] [--modem ID]\n"
+    "usage: tervalo [--headless] [--show] [--data-dir DIR] [--script FILE|none]\n"
+    "               [--contacts FILE.vcf|eds|none] [--phone simulated|modem] [--modem ID]\n"
     "       tervalo --version\n"
     "       tervalo --help\n";
 
@@ -57,6 +58,8 @@ constexpr const char* OPTIONS_HELP =
     "  Opens the emulator window: the phone's screen and keys, and a panel to ring calls in.\n"
     "  --headless           runs without a screen, printing a transcript; the script comes from\n"
     "                       FILE or standard input\n"
+    "  --show               the start shows the main window, as a second start brings it forward\n"
+    "                       (without it the program starts minimised, in the tray)\n"
     "  --data-dir DIR       the folder of the lists\n"
     "  --script FILE        a script to play (in the window: on screen, at its own pace)\n"
     "  --script none        no script: headless, the program runs until it is asked to close\n"
@@ -79,7 +82,7 @@ int fail(const std::string& message) {
 }
 
 int failToStart(const std::string& reason) {
-  writeError("cannot use the data folder " + escapedUtf8(crt::dataFolder()) + ": " + reason);
+  writeError(dataFolderLine(crt::dataFolder(), reason));
   return DATA_FOLDER_UNUSABLE;
 }
 
@@ -146,9 +149,10 @@ RunResult runHeadless(const Options& options, int script, Transcript& transcript
   return runResult(exitCode, runner ? &*runner : nullptr);
 }
 
-RunResult runInWindow(const Options& options, int script, Transcript& transcript) {
+RunResult runInWindow(const Options& options, int script, std::optional<crt::DataFolderLock>& lock,
+                      Transcript& transcript) {
   TerminationSignals closeOnSignal;
-  if (options.phone == PhoneKind::Simulated) return runEmulator(script, crt::dataFolder(), transcript);
+  if (options.phone == PhoneKind::Simulated) return runEmulator(script, crt::dataFolder(), lock, transcript);
   auto phone = choosePhone(options, intoTranscript(transcript));
   int exitCode = runOnPhone();
   phone->stop();
@@ -192,12 +196,13 @@ int main(int argc, char** argv) {
   ErrorOutput errors;
   if (!options->dataDir.empty()) crt::setDataFolder(options->dataDir);
   if (!crt::prepareDataFolder(&error)) return failToStart(error);
-  crt::DataFolderLock lock;
-  if (lock.state() == crt::DataFolderLock::State::failed) return failToStart(lock.whyNot());
+  // The emulator lets it go when the program ends, and takes it again to start it once more.
+  std::optional<crt::DataFolderLock> lock(std::in_place);
+  if (lock->state() == crt::DataFolderLock::State::failed) return failToStart(lock->whyNot());
 
   Transcript transcript(STDOUT_FILENO, timeGetTime());
   // A process without the lock is a second instance, found window or not.
-  bool heldElsewhere = lock.state() == crt::DataFolderLock::State::heldElsewhere;
+  bool heldElsewhere = lock->state() == crt::DataFolderLock::State::heldElsewhere;
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
   if (handOverToRunningInstance(loadEmbeddedResources(), search, transcript) || heldElsewhere) {
     transcript.write(timeGetTime(), endLine(0));
@@ -210,7 +215,9 @@ int main(int argc, char** argv) {
   setTrayListener([&transcript](const TrayChange& change) {
     transcript.write(timeGetTime(), trayChangeLine(change));
   });
-  RunResult result = options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, transcript);
+  if (options->show) requestShowAtStart();
+  RunResult result =
+      options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, lock, transcript);
   result.saveFailed = reports.saveFailed();
   setTrayListener({});
   transcript.write(timeGetTime(), endLine(result.exitCode));

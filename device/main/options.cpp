@@ -18,6 +18,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       options.help = true;
     else if (argument == "--headless")
       options.headless = true;
+    else if (argument == "--show")
+      options.show = true;
     else if (argument == "--version")
       options.version = true;
     else if (argument == "--phone") {

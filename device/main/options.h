@@ -9,6 +9,7 @@ enum class PhoneKind { Simulated, Modem };
 struct Options {
   bool help = false;
   bool headless = false;  // else the emulator window
+  bool show = false;      // the start shows the main window instead of leaving it minimised
   bool version = false;  // print the version and end
   PhoneKind phone = PhoneKind::Simulated;
   std::string modemId;     // index or object path; empty: the first modem with voice calls

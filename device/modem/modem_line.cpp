@@ -17,6 +17,13 @@ constexpr gint operationTimeoutMs = 5000;
 bool ringingState(MMCallState state) { return state == MM_CALL_STATE_RINGING_IN || state == MM_CALL_STATE_WAITING; }
 bool inProgressState(MMCallState state) { return state == MM_CALL_STATE_ACTIVE || state == MM_CALL_STATE_HELD; }
 
+CallProgress::Phase phaseOf(MMCallState state, bool incoming) {
+  using Phase = CallProgress::Phase;
+  if (incoming && ringingState(state)) return Phase::Ringing;
+  if (inProgressState(state)) return Phase::InProgress;
+  return state == MM_CALL_STATE_TERMINATED ? Phase::Ended : Phase::Other;
+}
+
 GSource* startTimer(guint ms, GSourceFunc function, gpointer data) {
   GSource* source = g_timeout_source_new(ms);
   g_source_set_callback(source, function, data, nullptr);
@@ -41,9 +48,10 @@ void stopTimer(GSource*& source) {
 }  // namespace
 
 struct ModemLine::Call {
-  Call(ModemLine& owner, MMCall* call) : line(owner), proxy(MM_CALL(g_object_ref(call))), path(mm_call_get_path(call)) {
-    state = mm_call_get_state(call);
-    incoming = mm_call_get_direction(call) == MM_CALL_DIRECTION_INCOMING;
+  Call(ModemLine& owner, MMCall* call)
+      : line(owner), proxy(MM_CALL(g_object_ref(call))), path(mm_call_get_path(call)), state(mm_call_get_state(call)),
+        incoming(mm_call_get_direction(call) == MM_CALL_DIRECTION_INCOMING),
+        progress(std::make_shared<CallProgress>(phaseOf(state, incoming))) {
     if (const char* known = mm_call_get_number(call)) number = known;
     g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(proxy), operationTimeoutMs);
     // The new state comes from the signal: the cached property may still hold the old one.
@@ -73,9 +81,9 @@ struct ModemLine::Call {
   std::string path;
   MMCallState state;
   bool incoming;
-  std::string number;
-  bool announced = false;  // the program was told it rings
-  bool acted = false;      // a key answered or rejected it
+  std::string number;  // as far as it is known
+  // Shared with a hang-up in flight, whose reply may come after the call was deleted.
+  std::shared_ptr<CallProgress> progress;
   gint64 knownSince = g_get_monotonic_time();
   GSource* withheldTimer = nullptr;
   GSource* rejectTimer = nullptr;
@@ -83,15 +91,14 @@ struct ModemLine::Call {
   gulong numberHandler;
 };
 
-// What an answer or hang-up was for, when its reply comes: the line to tell and
-// what to tell it. It names no call, so a call gone by then costs nothing; the
-// line cancels what is in flight when it goes, and a cancelled reply is not told.
+// What an answer or hang-up was asked for, when its reply comes: the line to
+// tell, and for a rejection the call's progress, which the reply completes.
+// The line cancels what is in flight when it goes, and a cancelled reply is not told.
 struct ModemLine::Operation {
-  enum Kind { Accept, HangupAndAccept, Hangup };
+  enum Kind { Accept, HangupAndAccept, Reject, End };
   ModemLine* line;
   Kind kind;
-  PhoneEvent::Kind done;
-  PhoneEvent::Kind failed;
+  std::shared_ptr<CallProgress> progress;  // Reject
 };
 
 // What a call's proxy is being made for, when it is ready: its path, looked up
@@ -200,28 +207,25 @@ ModemLine::Call* ModemLine::find(const std::string& path) {
 }
 
 void ModemLine::stateChanged(Call& call, MMCallState state) {
-  const bool rang = call.announced && call.ringsIn();
   call.state = state;
-  if (call.ringsIn() && !call.announced) {
+  const std::optional<PhoneEvent::Kind> moved = call.progress->moveTo(phaseOf(state, call.incoming));
+  if (!call.ringsIn()) {
+    stopTimer(call.withheldTimer);
+    if (state == MM_CALL_STATE_TERMINATED) stopTimer(call.rejectTimer);
+  } else if (!call.progress->ringingNumber()) {
     if (!call.number.empty()) {
-      announce(call);
-      return;
-    }
-    if (!call.withheldTimer) {
+      ring(call);
+    } else if (!call.withheldTimer) {
       call.withheldTimer = startTimer(withheldAfterMs, +[](gpointer c) {
         auto* self = static_cast<Call*>(c);
         stopTimer(self->withheldTimer);
-        self->line.announce(*self);
+        self->line.ring(*self);
         return gboolean(G_SOURCE_REMOVE);
       }, &call);
     }
   }
-  if (state == MM_CALL_STATE_TERMINATED) {
-    stopTimer(call.withheldTimer);
-    stopTimer(call.rejectTimer);
-    if (rang && !call.acted) tell(PhoneEvent{PhoneEvent::Kind::GaveUp});
-  }
   publish();
+  if (moved) tell(PhoneEvent{*moved});
 }
 
 // A number that comes after the call appeared; one that goes away again (the
@@ -230,71 +234,60 @@ void ModemLine::numberChanged(Call& call) {
   const char* number = mm_call_get_number(call.proxy);
   if (!number || !*number || call.number == number) return;
   call.number = number;
-  if (call.ringsIn() && !call.announced)
-    announce(call);
-  else
-    publish();
+  if (call.ringsIn()) ring(call);
 }
 
-void ModemLine::announce(Call& call) {
+// The call rings for the program with the number known so far: the first time,
+// or again with a number that came after it rang withheld.
+void ModemLine::ring(Call& call) {
   stopTimer(call.withheldTimer);
-  call.announced = true;
+  const std::optional<PhoneEvent> event = call.progress->ring(call.number);
+  if (!event) return;
   shell_.callEvent();
   publish();
-  tell(PhoneEvent{PhoneEvent::Kind::Ring, call.number});
+  tell(*event);
 }
 
-ModemLine::Call* ModemLine::ringingCall() const {
+ModemLine::Call* ModemLine::untouchedRingingCall() const {
   for (const auto& call : calls_)
-    if (call->announced && call->ringsIn()) return call.get();
+    if (call->progress->ringingNumber() && !call->progress->acted()) return call.get();
   return nullptr;
 }
 
-bool ModemLine::ringing() const {
-  for (const auto& call : calls_)
-    if (call->announced && call->ringsIn() && !call->acted) return true;
-  return false;
-}
+bool ModemLine::ringing() const { return untouchedRingingCall() != nullptr; }
 
 bool ModemLine::inProgress() const {
   return std::any_of(calls_.begin(), calls_.end(), [](const auto& call) { return inProgressState(call->state); });
 }
 
 void ModemLine::answerRinging() {
-  for (const auto& call : calls_) {
-    if (!call->announced || !call->ringsIn() || call->acted) continue;
-    call->acted = true;
-    // A waiting call takes the place of the one in progress: ModemManager refuses
-    // Accept on it.
-    if (call->state == MM_CALL_STATE_WAITING || inProgress()) {
-      mm_modem_voice_hangup_and_accept(voice_, cancellable_, finish,
-                                       new Operation{this, Operation::HangupAndAccept, PhoneEvent::Kind::Answered,
-                                                     PhoneEvent::Kind::AnswerFailed});
-    } else {
-      mm_call_accept(call->proxy, cancellable_, finish,
-                     new Operation{this, Operation::Accept, PhoneEvent::Kind::Answered, PhoneEvent::Kind::AnswerFailed});
-    }
-    return;
+  Call* call = untouchedRingingCall();
+  if (!call) return;
+  call->progress->act();
+  // A waiting call takes the place of the one in progress: ModemManager refuses
+  // Accept on it.
+  if (call->state == MM_CALL_STATE_WAITING || inProgress()) {
+    mm_modem_voice_hangup_and_accept(voice_, cancellable_, finish, new Operation{this, Operation::HangupAndAccept, {}});
+  } else {
+    mm_call_accept(call->proxy, cancellable_, finish, new Operation{this, Operation::Accept, {}});
   }
 }
 
 void ModemLine::rejectRinging() {
-  for (const auto& call : calls_) {
-    if (!call->announced || !call->ringsIn() || call->acted) continue;
-    call->acted = true;
-    const gint64 known = g_get_monotonic_time() - call->knownSince;
-    if (call->state == MM_CALL_STATE_WAITING && known < waitingRejectAfterUs) {
-      const guint remainingMs = guint((waitingRejectAfterUs - known + 999) / 1000);
-      call->rejectTimer = startTimer(remainingMs, +[](gpointer c) {
-        auto* self = static_cast<Call*>(c);
-        stopTimer(self->rejectTimer);
-        if (self->ringsIn()) self->line.hangUp(*self, PhoneEvent::Kind::Rejected, PhoneEvent::Kind::RejectFailed);
-        return gboolean(G_SOURCE_REMOVE);
-      }, call.get());
-    } else {
-      hangUp(*call, PhoneEvent::Kind::Rejected, PhoneEvent::Kind::RejectFailed);
-    }
-    return;
+  Call* call = untouchedRingingCall();
+  if (!call) return;
+  call->progress->act();
+  const gint64 known = g_get_monotonic_time() - call->knownSince;
+  if (call->state == MM_CALL_STATE_WAITING && known < waitingRejectAfterUs) {
+    const guint remainingMs = guint((waitingRejectAfterUs - known + 999) / 1000);
+    call->rejectTimer = startTimer(remainingMs, +[](gpointer c) {
+      auto* self = static_cast<Call*>(c);
+      stopTimer(self->rejectTimer);
+      if (self->ringsIn()) self->line.reject(*self);
+      return gboolean(G_SOURCE_REMOVE);
+    }, call);
+  } else {
+    reject(*call);
   }
 }
 
@@ -302,38 +295,50 @@ void ModemLine::endInProgress() {
   for (MMCallState state : {MM_CALL_STATE_ACTIVE, MM_CALL_STATE_HELD})
     for (const auto& call : calls_)
       if (call->state == state) {
-        hangUp(*call, PhoneEvent::Kind::Ended, PhoneEvent::Kind::EndFailed);
+        mm_call_hangup(call->proxy, cancellable_, finish, new Operation{this, Operation::End, {}});
         return;
       }
 }
 
 // Hangup on this call alone, never HangupAll: a waiting call goes, the one in
 // progress stays.
-void ModemLine::hangUp(Call& call, PhoneEvent::Kind done, PhoneEvent::Kind failed) {
-  mm_call_hangup(call.proxy, cancellable_, finish, new Operation{this, Operation::Hangup, done, failed});
+void ModemLine::reject(Call& call) {
+  call.progress->rejecting();
+  mm_call_hangup(call.proxy, cancellable_, finish, new Operation{this, Operation::Reject, call.progress});
 }
 
+// A success says nothing of its own: the call's states tell what it did.
 void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
   std::unique_ptr<Operation> operation(static_cast<Operation*>(data));
   GError* error = nullptr;
   switch (operation->kind) {
     case Operation::Accept: mm_call_accept_finish(MM_CALL(source), result, &error); break;
     case Operation::HangupAndAccept: mm_modem_voice_hangup_and_accept_finish(MM_MODEM_VOICE(source), result, &error); break;
-    case Operation::Hangup: mm_call_hangup_finish(MM_CALL(source), result, &error); break;
-  }
-  if (!error) {
-    operation->line->tell(PhoneEvent{operation->done});
-    return;
+    case Operation::Reject:
+    case Operation::End: mm_call_hangup_finish(MM_CALL(source), result, &error); break;
   }
   // Cancelled: the line is gone, and with it the interest in the answer.
-  if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-    operation->line->tell(PhoneEvent{operation->failed, {}, failureText(error)});
-  g_error_free(error);
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
+    g_error_free(error);
+    return;
+  }
+  ModemLine& line = *operation->line;
+  const bool succeeded = !error;
+  if (error) {
+    static constexpr PhoneEvent::Kind failed[] = {PhoneEvent::Kind::AnswerFailed, PhoneEvent::Kind::AnswerFailed,
+                                                  PhoneEvent::Kind::RejectFailed, PhoneEvent::Kind::EndFailed};
+    line.tell(PhoneEvent{failed[operation->kind], {}, failureText(error)});
+    g_error_free(error);
+  }
+  if (operation->progress)
+    if (auto outcome = operation->progress->rejectionReplied(succeeded)) line.tell(PhoneEvent{*outcome});
 }
 
 void ModemLine::publish() {
-  const Call* ringing = ringingCall();
-  publishPhoneState(ringing ? std::optional(crt::fromUtf8(ringing->number)) : std::nullopt, inProgress());
+  const std::string* ringing = nullptr;
+  for (const auto& call : calls_)
+    if ((ringing = call->progress->ringingNumber())) break;
+  publishPhoneState(ringing ? std::optional(crt::fromUtf8(*ringing)) : std::nullopt, inProgress());
 }
 
 void ModemLine::tell(const PhoneEvent& event) {

@@ -4,12 +4,17 @@
 //
 // - An incoming call ringing in or waiting raises "Status" bit 16 with its number
 //   once it has one, or 1 s after it appeared without (a withheld caller); a number
-//   that comes later still updates "Incoming Caller Number".
+//   that comes after that rings it again with the number, unless a key has acted on
+//   it already (device/phone/call_progress.h).
 // - An active or held call raises bit 29.
+// - Each call is followed to its end, whoever moves it on and whatever became of
+//   the operations asked of it: the transcript says "answered", "rejected", "gave
+//   up" or "ended" by its states, and a failed operation adds a line of its own.
 // - A waiting call is rejected no sooner than 3 s after it appeared: before its
 //   first call-list poll ModemManager hangs it up with AT+CHUP, which on a real
 //   modem drops the call in progress instead.
 
+#include "device/phone/call_progress.h"
 #include "device/phone/phone_back_end.h"
 #include "device/phone/phone_shell.h"
 
@@ -48,10 +53,10 @@ private:
   Call* find(const std::string& path);
   void stateChanged(Call& call, MMCallState state);
   void numberChanged(Call& call);
-  void announce(Call& call);
-  void hangUp(Call& call, PhoneEvent::Kind done, PhoneEvent::Kind failed);
+  void ring(Call& call);
+  Call* untouchedRingingCall() const;  // rings for the program, and no key acted on it
+  void reject(Call& call);
   static void finish(GObject* source, GAsyncResult* result, gpointer operation);
-  Call* ringingCall() const;  // the one the program was told of
   void publish();
   void tell(const PhoneEvent& event);
 

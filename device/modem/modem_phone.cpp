@@ -1,6 +1,7 @@
 #include "device/modem/modem_phone.h"
 
 #include "device/modem/modem_line.h"
+#include "device/phone/bus_connection.h"
 #include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
 #include "platform/base/thread_name.h"
@@ -98,52 +99,39 @@ private:
   void run() {
     nameThisThread("modem");
     g_main_context_push_thread_default(context_);
-    connect();
+    bus_.emplace(
+        settings_.busAddress, [this](GDBusConnection* connection) { return follow(connection); },
+        [this] { unfollow(); }, [this](const PhoneEvent& event) { report(event); });
     g_main_loop_run(loop_);
-    line_.reset();
-    if (manager_) {
-      g_signal_handlers_disconnect_by_data(manager_, this);
-      g_object_unref(manager_);
-    }
-    if (connection_) {
-      g_dbus_connection_close_sync(connection_, nullptr, nullptr);
-      g_object_unref(connection_);
-    }
+    bus_.reset();
     g_main_context_pop_thread_default(context_);
   }
 
-  // A connection of our own, so that losing the bus does not end the process.
-  void connect() {
+  std::optional<PhoneEvent> follow(GDBusConnection* connection) {
     GError* error = nullptr;
-    std::string address = settings_.busAddress;
-    if (address.empty()) {
-      gchar* system = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
-      if (!system) return report(PhoneEvent{Kind::NoSystemBus, {}, takeMessage(error)});
-      address = system;
-      g_free(system);
-    }
-    connection_ = g_dbus_connection_new_for_address_sync(
-        address.c_str(),
-        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, &error);
-    if (!connection_) return report(PhoneEvent{Kind::BusUnreachable, {}, takeMessage(error)});
-    manager_ = mm_manager_new_sync(connection_, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START, nullptr, &error);
-    if (!manager_) return report(PhoneEvent{Kind::ModemManagerUnfollowed, {}, takeMessage(error)});
-    auto follow = G_CALLBACK(+[](gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
-    for (const char* signal : {"object-added", "object-removed"}) g_signal_connect(manager_, signal, follow, this);
-    auto followInterface = G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
-    for (const char* signal : {"interface-added", "interface-removed"}) g_signal_connect(manager_, signal, followInterface, this);
-    g_signal_connect(manager_, "notify::name-owner", follow, this);
+    manager_ = mm_manager_new_sync(connection, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START, nullptr, &error);
+    if (!manager_) return PhoneEvent{Kind::ModemManagerUnfollowed, {}, takeMessage(error)};
+    auto changed = G_CALLBACK(+[](gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
+    for (const char* signal : {"object-added", "object-removed"}) g_signal_connect(manager_, signal, changed, this);
+    auto interfaceChanged = G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
+    for (const char* signal : {"interface-added", "interface-removed"}) g_signal_connect(manager_, signal, interfaceChanged, this);
+    g_signal_connect(manager_, "notify::name-owner", changed, this);
     followModems();
+    return std::nullopt;
+  }
+
+  // The bus went: so did the modem, for all the program can know.
+  void unfollow() {
+    dropLine();
+    g_signal_handlers_disconnect_by_data(manager_, this);
+    g_clear_object(&manager_);
+    lastReport_.reset();
   }
 
   // Keeps the line on the chosen modem while it is there, and finds it again
   // when it comes back (a reset, a restart of ModemManager).
   void followModems() {
-    if (line_ && !stillThere(line_->modem())) {
-      line_.reset();
-      publishPhoneState(std::nullopt, false);
-    }
+    if (line_ && !stillThere(line_->modem())) dropLine();
     if (!line_) {
       if (MMObject* chosen = chooseModem()) {
         line_ = std::make_unique<ModemLine>(chosen, events_);
@@ -156,6 +144,13 @@ private:
       report(PhoneEvent{owner ? Kind::NoVoiceModem : Kind::NoModemManager});
       g_free(owner);
     }
+  }
+
+  // Its calls go with it: nothing rings, nothing is in progress.
+  void dropLine() {
+    if (!line_) return;
+    line_.reset();
+    publishPhoneState(std::nullopt, false);
   }
 
   bool stillThere(MMObject* modem) {
@@ -193,7 +188,7 @@ private:
   PhoneEventSink events_;
   GMainContext* context_;
   GMainLoop* loop_;
-  GDBusConnection* connection_ = nullptr;
+  std::optional<BusConnection> bus_;
   MMManager* manager_ = nullptr;
   std::unique_ptr<ModemLine> line_;
   std::optional<PhoneEvent> lastReport_;

@@ -1,7 +1,8 @@
 #pragma once
 // The phone on a real line: ModemManager's voice modem, through libmm-glib, with
 // a GLib main loop on a thread of its own. It follows the chosen modem as it
-// comes and goes (and ModemManager with it), publishes the state of its calls
+// comes and goes (and ModemManager, and the system bus, with it; a bus not
+// there yet is looked for every 5 s), publishes the state of its calls
 // for the program and acts on the program's keys through the phone's shell.
 // GLib stays out of this header, so a Qt screen can include it freely.
 

@@ -29,14 +29,7 @@ public:
 // Writes "Status" and "Incoming Caller Number" for the program to read; `ringing`
 // holds the ringing caller's number (empty for a withheld one). The number goes up
 // before the ringing bit and comes down after it, so whoever the bit's
-// notification wakes reads the number of the call that rings.
-inline void publishPhoneState(const std::optional<std::u16string>& ringing, bool inProgress) {
-  const DWORD status = (ringing ? PHONE_STATUS_INCOMING_CALL : 0) | (inProgress ? PHONE_STATUS_CALL_TALKING : 0);
-  if (ringing) {
-    RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, ringing->c_str());
-    RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, status);
-  } else {
-    RegistrySetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, status);
-    RegistrySetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, u"");
-  }
-}
+// notification wakes reads the number of the call that rings. Another number
+// while the bit is up (one that came late, another call) is a new ring: the bit
+// goes down and up again around it, for the program to see it ring.
+void publishPhoneState(const std::optional<std::u16string>& ringing, bool inProgress);

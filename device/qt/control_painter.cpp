@@ -53,17 +53,11 @@ Qt::Alignment horizontalAlignment(TextAlignment alignment) {
 // The phone's focus frame: a dotted line just inside `area`, black, or white
 // on the selection's highlight.
 void paintFocusFrame(QPainter& painter, const QRect& area, bool onSelection = false) {
-  painter.save();
-  painter.setPen(QPen(onSelection ? QColor(Qt::white) : QColor(Qt::black), 1, Qt::DotLine));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(area.adjusted(0, 0, -1, -1));
-  painter.restore();
+  drawFrame(painter, area, QPen(onSelection ? QColor(Qt::white) : QColor(Qt::black), 1, Qt::DotLine));
 }
 
 void paintBorder(QPainter& painter, const QRect& area, bool enabled) {
-  painter.setPen(paletteFor(enabled).color(QPalette::Mid));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(area.adjusted(0, 0, -1, -1));
+  drawFrame(painter, area, QPen(paletteFor(enabled).color(QPalette::Mid), 1));
 }
 
 // A bar the control draws inside its own area, as the platform lays it out.
@@ -107,7 +101,11 @@ void paintStatic(QPainter& painter, const WindowSnapshot& window, bool enabled) 
   if (window.backgroundColor) painter.fillRect(area, colourOf(*window.backgroundColor));
   DWORD type = window.style & SS_TYPEMASK;
   if (type == SS_BITMAP) {
-    if (window.image) painter.drawImage(area.topLeft(), imageOf(window.image));
+    if (!window.image) return;
+    painter.save();
+    choosePictureScaling(painter);
+    painter.drawImage(area.topLeft(), imageOf(window.image));
+    painter.restore();
     return;
   }
   int flags = static_cast<int>(horizontalAlignment(window.alignment)) | Qt::AlignTop;

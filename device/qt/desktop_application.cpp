@@ -6,12 +6,10 @@
 #include "platform/resources/resource_module.h"
 #include "resources/resource_ids.h"
 
-#include <QPixmap>
 
 DesktopApplication::DesktopApplication() : application_(argc_, argv_) { prepareDrawing(); }
 
-QIcon programIcon() {
+QImage programIcon() {
   HICON icon = LoadIconW(loadEmbeddedResources(), MAKEINTRESOURCEW(IDI_AUTO_RESPONSE));
-  if (!icon) return {};
-  return QIcon(QPixmap::fromImage(imageOf(icon->image)));
+  return icon ? imageOf(icon->image) : QImage();
 }

@@ -3,7 +3,7 @@
 // draw the phone, and the program's icon for the windows.
 
 #include <QApplication>
-#include <QIcon>
+#include <QImage>
 
 class DesktopApplication {
 public:
@@ -16,6 +16,7 @@ private:
   QApplication application_;
 };
 
-// The program's icon (Auto response). Load it before the program starts: the
-// resource module's cache is the program's thread's once it runs.
-QIcon programIcon();
+// The program's icon (Auto response), for the windows and the home screen. Load
+// it before the program starts: the resource module's cache is the program's
+// thread's once it runs. A null image when the resources lack it.
+QImage programIcon();

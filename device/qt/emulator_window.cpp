@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,20 +14,27 @@
 #include <string_view>
 
 EmulatorWindow::EmulatorWindow(WindowThreadQueue& queue, CallSimulator& calls, const QString& dataFolder,
-                               const QIcon& icon) {
+                               const QImage& icon, std::function<void()> startAgain) {
   setWindowTitle(QStringLiteral("Tervalo"));
-  setWindowIcon(icon);
+  setWindowIcon(QPixmap::fromImage(icon));
   screen_ = new PhoneScreenView(queue, this);
+  screen_->setProgramIcon(icon);
+  screen_->setStartProgram([this, startAgain = std::move(startAgain)] {
+    followProgram(true);
+    startAgain();
+  });
   panel_ = new PhonePanel(calls, dataFolder, this);
   panel_->setMinimumWidth(320);
+  keys_ = deviceKeys();
 
   auto* phoneColumn = new QVBoxLayout;
   phoneColumn->addWidget(screen_, 1);
-  phoneColumn->addWidget(deviceKeys());
+  phoneColumn->addWidget(keys_);
   auto* row = new QHBoxLayout(this);
   row->addLayout(phoneColumn, 1);
   row->addWidget(panel_);
   screen_->setFocus();
+  screen_->sizeWindowToScreen();
 }
 
 QWidget* EmulatorWindow::deviceKeys() {
@@ -49,8 +57,14 @@ QWidget* EmulatorWindow::deviceKeys() {
   return keys;
 }
 
+void EmulatorWindow::followProgram(bool running) {
+  keys_->setEnabled(running);
+  panel_->setProgramRunning(running);
+}
+
 void EmulatorWindow::programEnded() {
   screen_->showProgramEnded();
+  followProgram(false);
   if (closeRequested_) close();
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/session/transcript_lines.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollBar>
@@ -18,6 +19,14 @@ QPushButton* button(const QString& text, const std::function<void()>& action, QW
 }
 
 QString lineText(const LineState& state) { return QStringLiteral("Line: ") + QString::fromStdString(state.words()); }
+
+// A folder in the home folder as "~/...", as a user would write it.
+QString folderText(const QString& folder) {
+  QString home = QDir::homePath();
+  if (home != QDir::rootPath() && (folder == home || folder.startsWith(home + QLatin1Char('/'))))
+    return QStringLiteral("~") + folder.mid(home.size());
+  return folder;
+}
 
 }  // namespace
 
@@ -44,23 +53,37 @@ PhonePanel::PhonePanel(CallSimulator& calls, const QString& dataFolder, QWidget*
 
   line_ = new QLabel(lineText(state_), this);
   line_->setWordWrap(true);
+  program_ = new QLabel(QStringLiteral("Tervalo is not running, so no calls ring in. Tap its icon on the phone's "
+                                       "home screen to start it again."),
+                        this);
+  program_->setWordWrap(true);
+  program_->hide();
   log_ = new QPlainTextEdit(this);
   log_->setReadOnly(true);
   log_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   log_->setPlaceholderText(QStringLiteral("The phone's events come here."));
-  auto* folder = new QLabel(QStringLiteral("Data folder: ") + dataFolder, this);
-  folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  folder->setWordWrap(true);
+  folder_ = new QLabel(QStringLiteral("Data folder: ") + folderText(dataFolder), this);
+  folder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  folder_->setWordWrap(true);
 
   auto* column = new QVBoxLayout(this);
+  column->addWidget(program_);
   column->addWidget(callBox);
   column->addWidget(line_);
   column->addWidget(new QLabel(QStringLiteral("Events"), this));
   column->addWidget(log_, 1);
-  column->addWidget(folder);
+  column->addWidget(folder_);
+}
+
+void PhonePanel::setProgramRunning(bool running) {
+  program_->setVisible(!running);
+  ring_->setEnabled(running);
+  withheld_->setEnabled(running);
+  number_->setEnabled(running && !withheld_->isChecked());
 }
 
 void PhonePanel::ring() {
+  if (!ring_->isEnabled()) return;  // Enter in the number field, with no one to take the call
   if (withheld_->isChecked()) {
     calls_.ringIn(u"");
     return;

@@ -1,7 +1,6 @@
 #include "device/qt/phone_screen_view.h"
 
 #include "device/qt/keyboard_keys.h"
-#include "device/qt/screen_fit.h"
 #include "device/qt/screen_painter.h"
 #include "device/session/key_strokes.h"
 #include "device/session/program_requests.h"
@@ -12,6 +11,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QTime>
 
 PhoneScreenView::PhoneScreenView(WindowThreadQueue& queue, QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -23,6 +25,10 @@ PhoneScreenView::PhoneScreenView(WindowThreadQueue& queue, QWidget* parent) : QW
       if (*alive) takeSnapshot();
     });
   });
+  clock_.setSingleShot(true);
+  clock_.setTimerType(Qt::CoarseTimer);
+  connect(&clock_, &QTimer::timeout, this, [this] { tickClock(); });
+  tickClock();
   takeSnapshot();
 }
 
@@ -31,20 +37,32 @@ PhoneScreenView::~PhoneScreenView() {
   *alive_ = false;
 }
 
+void PhoneScreenView::setProgramIcon(const QImage& icon) {
+  icon_ = icon;
+  update();
+}
+
 void PhoneScreenView::takeSnapshot() {
-  if (programEnded_) return;
+  if (status_ == ProgramStatus::Ended) return;
   if (auto latest = currentSnapshot()) {
     shown_ = std::move(latest);
+    status_ = ProgramStatus::Running;
     update();
     if (snapshotTaken_) snapshotTaken_(*shown_);
   }
 }
 
 void PhoneScreenView::showProgramEnded() {
-  programEnded_ = true;
-  QSize size = phoneSize();
-  shown_ = std::make_shared<const ScreenSnapshot>(emptyScreen(size.width(), size.height()));
+  status_ = ProgramStatus::Ended;
+  shown_.reset();
   update();
+}
+
+// Once a minute, a moment after the minute turns.
+void PhoneScreenView::tickClock() {
+  update();
+  constexpr int minuteMs = 60000;
+  clock_.start(minuteMs - QTime::currentTime().msecsSinceStartOfDay() % minuteMs + 50);
 }
 
 QSize PhoneScreenView::phoneSize() const {
@@ -54,31 +72,72 @@ QSize PhoneScreenView::phoneSize() const {
 
 QSize PhoneScreenView::sizeHint() const { return phoneSize(); }
 
+ScreenFit PhoneScreenView::fit() const { return fitScreen(size(), phoneSize()); }
+
+void PhoneScreenView::sizeWindowToScreen() {
+  QWidget& outer = *window();
+  QSize around = outer.sizeHint() - sizeHint();
+  double scale = startingScale(outer.screen()->availableGeometry().size(), around, phoneSize());
+  outer.resize(around + phoneSize() * scale);
+}
+
 void PhoneScreenView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Dark));
-  if (!shown_) return;
-  ScreenFit fit = fitScreen(size(), phoneSize());
-  painter.translate(fit.origin);
-  painter.scale(fit.scale, fit.scale);
-  painter.setClipRect(QRect(QPoint(0, 0), phoneSize()));
-  paintScreen(painter, *shown_);
+  ScreenFit placed = fit();
+  QSize phone = phoneSize();
+  // Only around the phone, which paints the whole of its own area.
+  for (const QRect& margin : QRegion(rect()).subtracted(placed.toWidget(QRect(QPoint(0, 0), phone))))
+    painter.fillRect(margin, palette().color(QPalette::Dark));
+  painter.translate(placed.origin);
+  painter.scale(placed.scale, placed.scale);
+  painter.setClipRect(QRect(QPoint(0, 0), phone));
+  HomeScreen home{homeScreenTime(), status_, icon_, launcherHeld_};
+  paintScreen(painter, shown_ ? *shown_ : emptyScreen(phone.width(), phone.height()), &home);
+}
+
+bool PhoneScreenView::onLauncher(QPoint onPhone) const {
+  if (!launcherPlace(phoneSize()).contains(onPhone)) return false;
+  if (status_ == ProgramStatus::Ended) return true;
+  return status_ == ProgramStatus::Running && shown_ && homeScreenShows(*shown_) && shown_->openMenus.empty();
+}
+
+// As on a phone: the icon of a running program brings it forward; of one that has ended, starts it.
+void PhoneScreenView::launch() {
+  if (status_ == ProgramStatus::Running) {
+    requestShow();
+    return;
+  }
+  if (status_ != ProgramStatus::Ended || !startProgram_) return;
+  status_ = ProgramStatus::Starting;
+  update();
+  startProgram_();
 }
 
 void PhoneScreenView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || programEnded_) return;
-  QPoint at = fitScreen(size(), phoneSize()).toPhone(event->position().toPoint());
-  queuePointerDown(at.x(), at.y());
+  if (event->button() != Qt::LeftButton) return;
+  QPoint at = fit().toPhone(event->position().toPoint());
+  if (onLauncher(at)) {
+    launcherHeld_ = true;
+    update();
+  } else if (status_ == ProgramStatus::Running) {
+    queuePointerDown(at.x(), at.y());
+  }
 }
 
 void PhoneScreenView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || programEnded_) return;
-  QPoint at = fitScreen(size(), phoneSize()).toPhone(event->position().toPoint());
-  queuePointerUp(at.x(), at.y());
+  if (event->button() != Qt::LeftButton) return;
+  QPoint at = fit().toPhone(event->position().toPoint());
+  if (launcherHeld_) {
+    launcherHeld_ = false;
+    update();
+    if (onLauncher(at)) launch();
+  } else if (status_ == ProgramStatus::Running) {
+    queuePointerUp(at.x(), at.y());
+  }
 }
 
 void PhoneScreenView::keyPressEvent(QKeyEvent* event) {
-  auto strokes = programEnded_ ? std::nullopt : keyStrokesFor(*event);
+  auto strokes = status_ == ProgramStatus::Running ? keyStrokesFor(*event) : std::nullopt;
   if (!strokes) {
     QWidget::keyPressEvent(event);
     return;
@@ -89,7 +148,7 @@ void PhoneScreenView::keyPressEvent(QKeyEvent* event) {
 bool PhoneScreenView::focusNextPrevChild(bool) { return false; }
 
 void PhoneScreenView::closeWithProgram(QCloseEvent& event) const {
-  if (programEnded_) {
+  if (programEnded()) {
     event.accept();
     return;
   }

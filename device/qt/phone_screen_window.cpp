@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,14 +18,16 @@ bool mainWindowShown(const ScreenSnapshot& screen) {
 
 }  // namespace
 
-PhoneScreenWindow::PhoneScreenWindow(WindowThreadQueue& queue, const QIcon& icon) {
+PhoneScreenWindow::PhoneScreenWindow(WindowThreadQueue& queue, const QImage& icon) {
   setWindowTitle(QStringLiteral("Tervalo"));
-  setWindowIcon(icon);
+  setWindowIcon(QPixmap::fromImage(icon));
   screen_ = new PhoneScreenView(queue, this);
+  screen_->setProgramIcon(icon);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(screen_);
   screen_->setFocus();
+  screen_->sizeWindowToScreen();
   screen_->setSnapshotListener([this](const ScreenSnapshot& screen) { followProgram(screen); });
   if (auto shown = screen_->shown()) followProgram(*shown);
 }

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -51,4 +52,18 @@ QFont cellFont(const std::optional<FontSnapshot>& font) {
   qreal advance = QFontMetricsF(chosen).horizontalAdvance(QLatin1Char('M'));
   chosen.setLetterSpacing(QFont::AbsoluteSpacing, cellWidth(font) - advance);
   return made.emplace(key, chosen).first->second;
+}
+
+void drawFrame(QPainter& painter, const QRect& area, const QPen& pen) {
+  painter.save();
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
+  painter.restore();
+}
+
+void choosePictureScaling(QPainter& painter) {
+  QTransform toDevice = painter.deviceTransform();
+  bool whole = toDevice.m11() == std::floor(toDevice.m11()) && toDevice.m22() == std::floor(toDevice.m22());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !whole);
 }

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 
 #include <optional>
 
@@ -24,3 +25,11 @@ int cellWidth(const std::optional<FontSnapshot>& font);
 
 QFont labelFont(const std::optional<FontSnapshot>& font);
 QFont cellFont(const std::optional<FontSnapshot>& font);
+
+// A frame one phone pixel wide just inside `area`, on the pixels it covers at
+// any scale: a pen on whole coordinates would straddle two of them once scaled.
+void drawFrame(QPainter& painter, const QRect& area, const QPen& pen);
+
+// Pictures keep their pixels at whole scales and are smoothed between them,
+// where some pixels would come out wider than others.
+void choosePictureScaling(QPainter& painter);

@@ -23,9 +23,8 @@ QString textOf(const std::u16string& text) {
 void paintOkButton(QPainter& painter, const OkButtonSnapshot& button) {
   QRect face = rectOf(button.rect).adjusted(3, 4, -4, -5);
   painter.fillRect(face, button.pressed ? TOP_BAR_COLOUR.lighter(200) : TOP_BAR_COLOUR.lighter(140));
+  drawFrame(painter, face.adjusted(0, 0, 1, 1), QPen(TOP_BAR_TEXT_COLOUR, 1));
   painter.setPen(TOP_BAR_TEXT_COLOUR);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(face);
   painter.setFont(labelFont(FontSnapshot{TOP_BAR_HEIGHT - 8, 700, {}}));
   painter.drawText(face, Qt::AlignCenter, QStringLiteral("ok"));
 }
@@ -54,11 +53,10 @@ void paintMenuBar(QPainter& painter, const MenuSnapshot& bar) {
     painter.setPen(button.grayed ? QColor(Qt::gray) : TOP_BAR_TEXT_COLOUR);
     painter.drawText(place, Qt::AlignCenter, textOf(button.text));
   }
-  painter.setPen(TOP_BAR_COLOUR.lighter(200));
-  for (std::size_t i = 1; i < bar.items.size(); ++i) {
-    int x = bar.items[i].rect.left;
-    painter.drawLine(x, bar.rect.top + 4, x, bar.rect.bottom - 5);
-  }
+  // One pixel wide, filled, so that it stays on the pixel at any scale.
+  for (std::size_t i = 1; i < bar.items.size(); ++i)
+    painter.fillRect(QRect(bar.items[i].rect.left, bar.rect.top + 4, 1, bar.rect.bottom - bar.rect.top - 8),
+                     TOP_BAR_COLOUR.lighter(200));
 }
 
 void paintPopupMenu(QPainter& painter, const MenuSnapshot& menu) {
@@ -94,21 +92,37 @@ void paintPopupMenu(QPainter& painter, const MenuSnapshot& menu) {
   }
 }
 
+// Every window fills its whole rectangle, so one that a window above covers is not seen at all.
+bool hiddenByAWindowAbove(const ScreenSnapshot& screen, const WindowSnapshot& window) {
+  QRect place = rectOf(window.rect);
+  for (const WindowSnapshot& above : screen.windows) {
+    if (&above == &window) return false;
+    if (above.visible && !above.minimized && rectOf(above.rect).contains(place)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-void paintScreen(QPainter& painter, const ScreenSnapshot& screen) {
-  painter.fillRect(QRect(0, 0, screen.width, screen.height), Qt::white);
+void paintScreen(QPainter& painter, const ScreenSnapshot& screen, const HomeScreen* home) {
+  if (home && homeScreenShows(screen))
+    paintHomeScreen(painter, QSize(screen.width, screen.height), *home);
+  else
+    painter.fillRect(QRect(0, 0, screen.width, screen.height), Qt::white);
   // Windows are kept topmost first: the bottom one is drawn first.
-  for (auto window = screen.windows.rbegin(); window != screen.windows.rend(); ++window) paintWindow(painter, *window);
+  for (auto window = screen.windows.rbegin(); window != screen.windows.rend(); ++window)
+    if (!hiddenByAWindowAbove(screen, *window)) paintWindow(painter, *window);
   paintTopBar(painter, screen);
   if (screen.menuBar) paintMenuBar(painter, *screen.menuBar);
   for (const MenuSnapshot& menu : screen.openMenus) paintPopupMenu(painter, menu);
 }
 
-QImage drawScreen(const ScreenSnapshot& screen) {
-  QImage image(std::max(1, screen.width), std::max(1, screen.height), QImage::Format_RGB32);
+QImage drawScreen(const ScreenSnapshot& screen, const HomeScreen* home, double scale) {
+  QSize size = (QSize(screen.width, screen.height) * scale).expandedTo(QSize(1, 1));
+  QImage image(size, QImage::Format_RGB32);
   QPainter painter(&image);
-  paintScreen(painter, screen);
+  painter.scale(scale, scale);
+  paintScreen(painter, screen, home);
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "device/qt/screen_shot.h"
 
+#include "device/qt/desktop_application.h"
 #include "device/qt/screen_painter.h"
 
 #include <QStyle>
@@ -10,7 +11,7 @@ void prepareDrawing() {
   QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
-ScreenShots::ScreenShots() = default;
+ScreenShots::ScreenShots() : icon_(programIcon()) {}
 
 ScreenShots::~ScreenShots() = default;
 
@@ -20,6 +21,7 @@ std::string ScreenShots::save(const ScreenSnapshot& screen, const std::string& f
     application_ = std::make_unique<QApplication>(argc_, argv_);
     prepareDrawing();
   }
-  if (!drawScreen(screen).save(QString::fromStdString(file), "PNG")) return "cannot write the file";
+  HomeScreen home{homeScreenTime(), ProgramStatus::Running, icon_};
+  if (!drawScreen(screen, &home).save(QString::fromStdString(file), "PNG")) return "cannot write the file";
   return {};
 }

@@ -38,6 +38,11 @@ void requestExit() { PostMessageW(mainWindow(), WM_COMMAND, IDM_EXIT, 0); }
 
 void requestMinimize() { PostMessageW(mainWindow(), WM_COMMAND, IDM_MINIMIZE, 0); }
 
+// What a second start posts: the main window's show action.
+void requestShow() { PostMessageW(mainWindow(), WM_SHOWWINDOW, 0, 0); }
+
+void requestShowAtStart() { requestOnProgramThread(requestShow); }
+
 // A window of another instance refuses the message, as does no window at all.
 bool requestClose() {
   {

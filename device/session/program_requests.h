@@ -11,6 +11,12 @@ bool waitForMainWindow(std::chrono::milliseconds limit);
 void requestExit();
 // The user chooses Minimize.
 void requestMinimize();
+// The main window shown and brought forward, as a second start or a tap on the
+// tray icon shows it.
+void requestShow();
+// The same once the program has started (at its first idle moment, after its
+// start-up minimised it): asked before its host starts it.
+void requestShowAtStart();
 // A close request from outside, as when the phone shuts down; false when no
 // main window of this process was there to take it.
 bool requestClose();

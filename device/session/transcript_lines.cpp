@@ -17,6 +17,7 @@ std::string keyLine(BYTE key, const char* direction) {
 std::string phoneEventLine(const PhoneEvent& event) {
   using Kind = PhoneEvent::Kind;
   const std::string detail = escapedUtf8(event.detail);
+  const std::string retried = "; trying again every 5 s";
   switch (event.kind) {
     case Kind::Ring: return event.number.empty() ? "ring withheld" : "ring " + escapedUtf8(event.number);
     case Kind::RingIgnored: return "ring ignored";
@@ -37,9 +38,9 @@ std::string phoneEventLine(const PhoneEvent& event) {
     case Kind::ModemUsed: return "modem: using " + detail;
     case Kind::NoVoiceModem: return "modem: no voice modem";
     case Kind::NoModemManager: return "modem: ModemManager is not running";
-    case Kind::NoSystemBus: return "modem: no system bus: " + detail;
-    case Kind::BusUnreachable: return "modem: cannot connect to the bus: " + detail;
-    case Kind::ModemManagerUnfollowed: return "modem: cannot follow ModemManager: " + detail;
+    case Kind::NoSystemBus: return "modem: no system bus: " + detail + retried;
+    case Kind::BusUnreachable: return "modem: cannot connect to the bus: " + detail + retried;
+    case Kind::ModemManagerUnfollowed: return "modem: cannot follow ModemManager: " + detail + retried;
   }
   return "phone: " + detail;
 }
@@ -67,6 +68,10 @@ std::string fileProblemLine(const crt::FileProblem& problem) {
 std::string shotLine(const std::string& file, const std::string& error) {
   std::string line = "shot " + escapedUtf8(file);
   return error.empty() ? line : line + ": " + escapedUtf8(error);
+}
+
+std::string dataFolderLine(const std::string& folder, const std::string& reason) {
+  return "cannot use the data folder " + escapedUtf8(folder) + ": " + reason;
 }
 
 std::string droppedLinesLine(std::uint64_t count) {

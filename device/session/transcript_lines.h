@@ -19,6 +19,8 @@ std::string trayChangeLine(const TrayChange& change);
 std::string fileProblemLine(const crt::FileProblem& problem);
 // A script's `shot FILE`: "shot FILE", or "shot FILE: ERROR".
 std::string shotLine(const std::string& file, const std::string& error);
+// A start that can't use the data folder: "cannot use the data folder DIR: REASON".
+std::string dataFolderLine(const std::string& folder, const std::string& reason);
 // Lines an output's queue had no room for while nobody read it:
 // "warning: 12 lines dropped: the output was not read in time".
 std::string droppedLinesLine(std::uint64_t count);

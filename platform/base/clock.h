@@ -21,6 +21,11 @@ public:
   // default sleeps instead, so a test clock whose sleep moves time on lets a
   // waiting message loop reach its next timer at once.
   virtual void waitFor(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD ms);
+  // The same until the clock reads `due` (at once when that is no later than
+  // now, by the signed difference). The default waits for the whole
+  // milliseconds left; the real clock wakes at the start of that millisecond,
+  // as sleepUntil does.
+  virtual void waitUntil(std::condition_variable& wake, std::unique_lock<std::mutex>& lock, DWORD due);
 };
 
 // The clock in force; the real one until a test installs another.

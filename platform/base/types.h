@@ -51,6 +51,8 @@ TERVALO_DECLARE_HANDLE(HREGNOTIFY);
 
 // Any drawing object: brushes and fonts convert to it and back, as on the platform.
 using HGDIOBJ = void*;
+// A kernel object to wait on.
+using HANDLE = void*;
 
 inline constexpr WORD LOWORD(WPARAM value) { return static_cast<WORD>(value & 0xFFFF); }
 inline constexpr WORD HIWORD(WPARAM value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }

@@ -37,6 +37,10 @@ bool ClassRegistry::remove(LPCWSTR nameOrAtom) {
   return true;
 }
 
+void ClassRegistry::removeAllOf(HINSTANCE instance) {
+  std::erase_if(classes_, [instance](const auto& kept) { return kept->description.hInstance == instance; });
+}
+
 void ClassRegistry::clear() { classes_.clear(); }
 
 ATOM RegisterClassW(const WNDCLASSW* windowClass) {

@@ -24,6 +24,8 @@ public:
   WindowClass* find(LPCWSTR nameOrAtom);
   WindowClass* findAtom(WORD atom);
   bool remove(LPCWSTR nameOrAtom);
+  // The classes registered with `instance`, windows or not.
+  void removeAllOf(HINSTANCE instance);
   void clear();
 
 private:

@@ -65,6 +65,7 @@ BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last) {
   if (!message || filtersOnAMissingWindow(window)) return -1;
   for (;;) {
     unsigned seen = queue.generation();
+    windowSystem().program().queueLookedAt = seen;
     if (auto taken = retrieve(filter, true)) {
       *message = *taken;
       return taken->message == WM_QUIT ? FALSE : TRUE;
@@ -78,13 +79,30 @@ BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options
   ASSERT_PROGRAM_THREAD("PeekMessageW");
   if (!message || filtersOnAMissingWindow(window)) return FALSE;
   unsigned seen = windowSystem().queue.generation();
+  windowSystem().program().queueLookedAt = seen;
   auto taken = retrieve(MessageFilter{window, first, last}, options & PM_REMOVE);
   if (!taken) {
-    runIdleHooks(seen);
+    // Only a look for everything that finds nothing sees the program idle.
+    if (!window && first == 0 && last == 0) runIdleHooks(seen);
     return FALSE;
   }
   *message = *taken;
   return TRUE;
+}
+
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE*, BOOL, DWORD milliseconds, DWORD) {
+  ASSERT_PROGRAM_THREAD("MsgWaitForMultipleObjects");
+  if (count != 0) return WAIT_FAILED;
+  MessageQueue& queue = windowSystem().queue;
+  unsigned& lookedAt = windowSystem().program().queueLookedAt;
+  const unsigned seen = lookedAt;
+  if (milliseconds == INFINITE) {
+    queue.waitForChange(seen, std::nullopt);
+    lookedAt = queue.generation();
+  } else {
+    lookedAt = queue.waitForChangeUntil(seen, timeGetTime() + milliseconds);
+  }
+  return lookedAt == seen ? WAIT_TIMEOUT : WAIT_OBJECT_0;
 }
 
 BOOL TranslateMessage(const MSG* message) {

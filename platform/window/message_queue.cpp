@@ -3,6 +3,7 @@
 #include "platform/base/clock.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void MessageQueue::post(const MSG& message) {
   {
@@ -75,6 +76,13 @@ void MessageQueue::waitForChange(unsigned seen, std::optional<DWORD> timeoutMs) 
     currentClock().waitFor(changed_, lock, *timeoutMs);
   else
     changed_.wait(lock, [&] { return generation_ != seen; });
+}
+
+unsigned MessageQueue::waitForChangeUntil(unsigned seen, DWORD due) {
+  std::unique_lock lock(mutex_);
+  while (generation_ == seen && static_cast<std::int32_t>(due - currentClock().now()) > 0)
+    currentClock().waitUntil(changed_, lock, due);
+  return generation_;
 }
 
 void MessageQueue::clear() {

@@ -46,6 +46,9 @@ public:
   // Returns once the generation differs from `seen`, or when `timeoutMs` has
   // passed on the platform clock (no timeout: only a post wakes it).
   void waitForChange(unsigned seen, std::optional<DWORD> timeoutMs);
+  // The same until the platform clock reads `due`; gives the generation then,
+  // which is still `seen` when the time ran out first.
+  unsigned waitForChangeUntil(unsigned seen, DWORD due);
   void clear();
 
 private:

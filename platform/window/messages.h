@@ -94,6 +94,19 @@ void PostQuitMessage(int exitCode);
 // -1 when the window filter names a window that does not exist.
 BOOL GetMessageW(MSG* message, HWND window, UINT first, UINT last);
 BOOL PeekMessageW(MSG* message, HWND window, UINT first, UINT last, UINT options);
+// Waits until something is posted to the thread's queue or raw input comes
+// that the thread has not looked at yet (with GetMessageW, PeekMessageW or
+// this wait), or until `milliseconds` have passed on the platform clock
+// (INFINITE: no time limit); it takes nothing out of the queue. This system has
+// no kernel objects to wait on: `count` must be 0. Every kind of message wakes
+// it, whatever `wakeMask` names. WAIT_OBJECT_0 (that is WAIT_OBJECT_0 + count)
+// for the queue, WAIT_TIMEOUT when the time ran out.
+DWORD MsgWaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, DWORD milliseconds, DWORD wakeMask);
+inline constexpr DWORD WAIT_OBJECT_0 = 0;
+inline constexpr DWORD WAIT_TIMEOUT = 258;
+inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+inline constexpr DWORD INFINITE = 0xFFFFFFFF;
+inline constexpr DWORD QS_ALLINPUT = 0x04FF;
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageW(const MSG* message);
 

@@ -65,3 +65,31 @@ BOOL DestroyWindow(HWND window) {
   if (!findWindow(program.foreground)) program.foreground = nullptr;
   return TRUE;
 }
+
+void forgetProgram(HINSTANCE instance) {
+  if (!instance) return;  // the shell's own windows and classes have none
+  WindowSystem& system = windowSystem();
+  ProgramThreadState& program = system.program();
+  // Its windows, and those they own: a message box of the program has no instance of its own.
+  std::vector<HWND> gone;
+  auto isGone = [&](HWND handle) { return std::ranges::find(gone, handle) != gone.end(); };
+  for (bool found = true; found;) {
+    found = false;
+    for (HWND handle : program.windows.topLevel()) {
+      Window* record = findWindow(handle);
+      if (isGone(handle) || (record->instance != instance && !isGone(record->owner))) continue;
+      gone.push_back(handle);
+      found = true;
+    }
+  }
+  for (HWND handle : gone) {
+    noteTopLevelGone(handle);
+    forget(handle);
+  }
+  program.classes.removeAllOf(instance);
+  program.timers.killAllOf(nullptr);
+  system.queue.clear();
+  for (HWND* kept : {&program.focus, &program.foreground, &program.capture})
+    if (!findWindow(*kept)) *kept = nullptr;
+  program.keysDown.clear();
+}

@@ -27,6 +27,7 @@ struct ProgramThreadState {
   HWND capture = nullptr;
   POINT cursor{};                  // where the pointer last was, on the screen
   std::map<UINT, WCHAR> keysDown;  // virtual key -> the character it types
+  unsigned queueLookedAt = 0;      // the queue's generation when the thread last looked at it
 };
 
 class WindowSystem {
@@ -60,3 +61,12 @@ Window* findWindow(HWND handle);
 // calling any window procedure, and restores the default screen size.
 // Handles handed out before stay invalid.
 void resetWindowSystem();
+
+// What the phone's system does when a program's process has ended, for a
+// program started again in this process: the top-level windows made with
+// `instance` (with their children and timers) are forgotten without a word to
+// their procedures, whose record is gone, the classes registered with it are
+// unregistered, and the thread's timers, its posted messages and the input
+// queued meanwhile go. The shell's windows and the screen stay as they are.
+// The program's thread, before the new run.
+void forgetProgram(HINSTANCE instance);

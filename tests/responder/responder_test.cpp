@@ -3,6 +3,8 @@
 #include "platform/phone/keyboard.h"
 #include "platform/phone/message_poster.h"
 #include "platform/phone/registry.h"
+#include "platform/window/api.h"
+#include "platform/window/window_system.h"
 #include "responder/call_responder.h"
 #include "app/state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
@@ -270,6 +272,74 @@ TEST_F(ResponderTest, TheRingEndAfterAGivenUpCallKeepsTheLastNumber) {
   EXPECT_EQ(app->pendingCallStart, 0u);
   EXPECT_EQ(app->incomingNumber, CALLER);
   EXPECT_TRUE(keyEventLog().empty());
+}
+
+// With the notifications posted to the program's queue, as the main window
+// gets them: a change of the ringing during the wait ends it there, undecided,
+// and the ring message then handled takes what rings now, timed from then (a
+// number that came late is a new ring); a change of the talking bit alone is
+// read and the wait goes on.
+TEST_F(ResponderTest, ARingingChangeDuringTheWaitEndsItAndWhatRingsThenIsTimedFromThen) {
+  enum class Change { GaveUp, NumberCameLate, AnotherCallerRings, SameCallerRingsAgain, TalkingBegan };
+  struct Row {
+    const char* name;
+    Change change;
+    Action expected;
+    DWORD keysAfter;  // ms after the first ring, when keys are expected
+    DWORD waitEnded;  // ms after the first ring, when handling ended
+  };
+  constexpr DWORD CHANGE = 400;
+  const Row rows[] = {
+      {"the caller gave up", Change::GaveUp, Action::None, 0, CHANGE},
+      {"a number that came late", Change::NumberCameLate, Action::Answer, CHANGE + 1000, CHANGE + 1000},
+      {"another caller rings", Change::AnotherCallerRings, Action::Reject, CHANGE + 1000, CHANGE + 1000},
+      {"the same caller rings again", Change::SameCallerRingsAgain, Action::Answer, CHANGE + 1000, CHANGE + 1000},
+      {"a call began beside it", Change::TalkingBegan, Action::Reject, 1000, 1000},
+  };
+  setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PostMessageW(window, message, wParam, lParam);
+  });
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    restart();
+    resetWindowSystem();
+    registerPhoneNotifications();
+    clock.set(RING_TIME);
+    app->responseMode = ResponseMode::Silent;
+    app->acceptList.add(CALLER);
+    app->rejectList.add(u"600111222");
+    ring(row.change == Change::NumberCameLate ? u"" : CALLER);
+    clock.at(RING_TIME + CHANGE, [this, &row] {
+      switch (row.change) {
+        case Change::GaveUp: setStatus(0); break;
+        case Change::NumberCameLate:
+        case Change::SameCallerRingsAgain:
+          setStatus(0);
+          ring(CALLER);
+          break;
+        case Change::AnotherCallerRings:
+          setStatus(0);
+          ring(u"600111222");
+          break;
+        case Change::TalkingBegan: setStatus(PHONE_STATUS_INCOMING_CALL | PHONE_STATUS_CALL_TALKING); break;
+      }
+    });
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_INCOMING_CALL_CHANGED) onIncomingCallChanged();
+      if (message.message == WM_TALKING_CHANGED) refreshTalkingFlag();
+      runPendingCall();
+    }
+    EXPECT_STREQ(nameOf(pressedAction()), nameOf(row.expected));
+    if (row.expected != Action::None) {
+      EXPECT_EQ(firstKeyTime(), RING_TIME + row.keysAfter);
+    }
+    EXPECT_EQ(clock.now(), RING_TIME + row.waitEnded);
+    EXPECT_EQ(app->pendingCallStart, 0u);
+    unregisterPhoneNotifications();
+  }
+  setMessagePoster(nullptr);
+  resetWindowSystem();
 }
 
 // The wait sleeps to the end of the delay at once instead of polling the clock.

@@ -4,6 +4,7 @@
 #include "platform/base/clock.h"
 #include "tests/support/test_clocks.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -37,6 +38,19 @@ public:
     ++sleeps_;
     ManualClock::sleep(ms);
     runDueActions();
+  }
+
+  // A wait ends early at the first action it reaches, which may have posted
+  // what the waiter waits for; the waiter looks again and waits on.
+  void waitFor(std::condition_variable&, std::unique_lock<std::mutex>& lock, DWORD ms) override {
+    lock.unlock();
+    ++sleeps_;
+    DWORD step = ms;
+    for (const Action& action : actions_)
+      if (overdue(action) < 0) step = std::min(step, action.time - now());
+    ManualClock::sleep(step);
+    runDueActions();
+    lock.lock();
   }
 
   // How often someone slept on the clock.

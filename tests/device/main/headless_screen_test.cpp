@@ -72,12 +72,33 @@ struct ScreenCase {
   // A line "show" stands for a `screen` and a `shot`.
   std::string script;
   std::function<void(const std::vector<Shown>& shown, const std::vector<std::string>& events)> check;
+  std::vector<std::string> arguments = {};  // besides --contacts none
 };
 
 // Where the top bar's ok stands: the very end of the top bar.
 const QRect okPlace(444, 0, 36, 26);
+// The home screen's wallpaper, blue, beside and below its launcher and its lines.
+const QRect wallpaper(10, 500, 460, 100);
+bool bluish(QColor c) { return c.blue() > c.red() + 40; }
 
 const ScreenCase cases[] = {
+    {"TheStartShowsTheHomeScreenUnderTheMinimisedMainWindow", "show\n",
+     [](const std::vector<Shown>& shown, const std::vector<std::string>&) {
+       EXPECT_TRUE(contains(shown[0].line("window TERVALO "), " minimized "));
+       EXPECT_EQ(pixels(shown[0].picture, wallpaper, bluish), wallpaper.width() * wallpaper.height());
+       QRect time(100, 40, 280, 90), launcher(196, 258, 88, 88);
+       EXPECT_GT(pixels(shown[0].picture, time, white), 500) << "the time";
+       EXPECT_GT(pixels(shown[0].picture, launcher, [](QColor c) { return c.green() > 200 && c.red() < 100; }), 300)
+           << "the program's icon";
+     }},
+    {"WithShowTheStartShowsTheMainWindow", "show\n",
+     [](const std::vector<Shown>& shown, const std::vector<std::string>&) {
+       ASSERT_TRUE(contains(shown[0].line("window TERVALO "), " visible "));
+       EXPECT_FALSE(contains(shown[0].line("window TERVALO "), " minimized "));
+       EXPECT_NE(shown[0].line("menubar "), nullptr);
+       EXPECT_EQ(pixels(shown[0].picture, wallpaper, bluish), 0) << "no home screen under it";
+     },
+     {"--show"}},
     {"TheAboutBoxClosesFromItsCaptionOk", "tray\nkey ctrl+a\nshow\ntap 462 13\nshow\n",
      [](const std::vector<Shown>& shown, const std::vector<std::string>&) {
        EXPECT_TRUE(contains(shown[0].line("window "), "\"About Tervalo\"")) << "the about box on top";
@@ -178,7 +199,9 @@ protected:
       sent += "screen\nshot " + picture(shown.size()) + "\n";
       shown.emplace_back();
     }
-    HeadlessRun program(data.path(), "", {"--contacts", "none"});
+    std::vector<std::string> arguments{"--contacts", "none"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    HeadlessRun program(data.path(), "", arguments);
     program.send(sent);
     int exitStatus = -1;
     events = program.finish(exitStatus);

@@ -8,6 +8,7 @@
 #include "tests/support/modem/modem_manager_rig.h"
 #include "tests/support/modem/phone_log_record.h"
 #include "tests/support/modem/phone_state_probe.h"
+#include "tests/support/modem/private_bus.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -167,6 +168,33 @@ TEST_F(ModemPhoneTest, ModemManagerGoingAwayDuringARingLeavesTheLineIdleUntilItC
         return std::any_of(calls.begin(), calls.end(), [](const auto& call) { return call.state == kCallActive; });
       },
       kLimit));
+}
+
+// The bus itself going away (a restart of the system bus): the line goes with
+// it, the bus is looked for again at once and every 5 s, with one line, and
+// once it is back the modem is used again.
+TEST_F(ModemPhoneTest, TheBusGoingAwayAndComingBackIsFollowed) {
+  startPhone();
+  const std::string used = "modem: using " + rig().modemPath();
+  ASSERT_TRUE(waitForLog(used));
+  modem().ring("+15551234567");
+  ASSERT_TRUE(waitForStatus(kRinging, kRinging));
+
+  rig().stopBus();
+  EXPECT_TRUE(waitForStatus(kRinging | kTalking, 0));
+  EXPECT_NE(logLineStarting("modem: cannot connect to the bus: "), "") << ::testing::PrintToString(log());
+  ASSERT_NO_THROW(rig().start());
+  auto usedTwice = [&] {
+    auto lines = log();
+    return std::count(lines.begin(), lines.end(), used) == 2;
+  };
+  ASSERT_TRUE(waitUntil(usedTwice, kLimit)) << ::testing::PrintToString(log());
+  modem().clearCommands();
+  modem().ring("+15557654321");
+  ASSERT_TRUE(waitForStatus(kRinging, kRinging));
+  EXPECT_EQ(callerNumber(), u"+15557654321");
+  pressKeys({VK_TSOFT1, VK_TTALK});
+  EXPECT_TRUE(modem().waitForCommand("ATA", kLimit));
 }
 
 }  // namespace

@@ -35,22 +35,30 @@ std::string describe(const std::vector<ModemManagerRig::CallState>& calls) {
 
 class ModemRunTest : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { setUp(ModemManagerRig::Start::Now); }
+
+  void setUp(ModemManagerRig::Start start) {
     data.write("Documents and Settings/01Acceptdata.txt", "501234567\n");
     data.write("Documents and Settings/02Rejectdata.txt", "600111222\n");
     data.write("Documents and Settings/01Acceptdelay.txt", "100\n");
     try {
-      rig = std::make_unique<ModemManagerRig>();
+      rig = std::make_unique<ModemManagerRig>(ModemManagerRig::Log::Debug, start);
     } catch (const std::exception& failure) {
       FAIL() << failure.what();
     }
   }
 
-  // The program on the rig's modem, once it has found it (and is in Silent, if asked).
-  std::unique_ptr<HeadlessRun> start(bool silent = false) {
+  // The program on the rig's bus.
+  std::unique_ptr<HeadlessRun> launch() {
     auto program = std::make_unique<HeadlessRun>(data.path(), runtime.path(), std::vector<std::string>{"--phone", "modem"},
                                                  std::vector<std::string>{"DBUS_SYSTEM_BUS_ADDRESS=" + rig->busAddress()});
     program->keepTrayEvents = true;
+    return program;
+  }
+
+  // The program on the rig's modem, once it has found it (and is in Silent, if asked).
+  std::unique_ptr<HeadlessRun> start(bool silent = false) {
+    auto program = launch();
     EXPECT_TRUE(program->waitForEvent("modem: using " + rig->modemPath()));
     if (silent) {
       program->send("tray\nmenu 32791\n");
@@ -148,6 +156,108 @@ TEST_F(ModemRunTest, ACallerWhoGivesUpDuringTheWaitGetsNothingSent) {
   program->send("wait 6000\n");  // past the delay's end
   auto events = finish(*program);
   EXPECT_THAT(modem().callCommands(), IsEmpty()) << ::testing::PrintToString(events);
+}
+
+// How the caller's number reaches ModemManager after the RING.
+enum class NumberComes { FromThePoll, ClipLater, Never };
+
+struct DecisionCase {
+  const char* name;
+  NumberComes number;
+  bool silent;
+};
+
+class ModemRunDecisionTest : public ModemRunTest, public ::testing::WithParamInterface<DecisionCase> {};
+
+// The number that comes after the call rang withheld decides it, as it would
+// have at the ring: the delay outlasts ModemManager's first call-list poll (up
+// to about 2.7 s after the RING), so no withheld decision comes first. Each
+// caller is decided in turn on one program: an accepted one, a rejected one, and
+// one on neither list (withheld when no number comes).
+TEST_P(ModemRunDecisionTest, EachCallerIsDecidedByTheNumberItFinallyHas) {
+  const DecisionCase& row = GetParam();
+  constexpr int delayMs = 4000;
+  data.write("Documents and Settings/01Acceptdelay.txt", std::to_string(delayMs) + "\n");
+  struct Caller {
+    std::string number;
+    std::string outcome;
+  };
+  const std::string unlisted = row.silent ? "rejected" : "gave up";  // "gave up": nothing done, the caller hangs up
+  std::vector<Caller> callers;
+  if (row.number == NumberComes::Never)
+    callers = {{"", unlisted}};
+  else
+    callers = {{"+48501234567", "answered"}, {"+48600111222", "rejected"}, {"+15550001111", unlisted}};
+
+  auto program = start(row.silent);
+  for (const Caller& caller : callers) {
+    SCOPED_TRACE(caller.number);
+    modem().ring(caller.number, true);
+    if (row.number == NumberComes::ClipLater) {
+      std::this_thread::sleep_for(1500ms);
+      modem().sendNumber();
+    }
+    ASSERT_TRUE(program->waitForEvent(caller.number.empty() ? "ring withheld" : "ring " + caller.number));
+    if (caller.outcome == "gave up") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs) + 1500ms);  // past the decision, which does nothing
+      modem().callerGivesUp();
+    }
+    ASSERT_TRUE(program->waitForEvent(caller.outcome));
+    if (caller.outcome == "answered") {
+      rig->hangUpAll();  // as the user does on the phone
+      ASSERT_TRUE(program->waitForEvent("ended"));
+    }
+  }
+
+  auto events = finish(*program);
+  std::vector<std::string> outcomes, expected;
+  long keys = 0;
+  for (const std::string& event : events) {
+    if (event == "answered" || event == "rejected" || event == "gave up") outcomes.push_back(event);
+    if (event.starts_with("key ")) ++keys;
+  }
+  for (const Caller& caller : callers) expected.push_back(caller.outcome);
+  EXPECT_EQ(outcomes, expected) << ::testing::PrintToString(events);
+  // Four key events (two keys down and up) for each call answered or rejected, none for the others.
+  EXPECT_EQ(keys, 4 * std::count_if(callers.begin(), callers.end(), [](const Caller& c) { return c.outcome != "gave up"; }))
+      << ::testing::PrintToString(events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ModemRunDecisionTest,
+    ::testing::Values(DecisionCase{"FromThePollAuto", NumberComes::FromThePoll, false},
+                      DecisionCase{"FromThePollSilent", NumberComes::FromThePoll, true},
+                      DecisionCase{"ClipLaterAuto", NumberComes::ClipLater, false},
+                      DecisionCase{"ClipLaterSilent", NumberComes::ClipLater, true},
+                      DecisionCase{"NeverAuto", NumberComes::Never, false},
+                      DecisionCase{"NeverSilent", NumberComes::Never, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ModemRunLateBusTest : public ModemRunTest {
+protected:
+  void SetUp() override { setUp(ModemManagerRig::Start::Later); }
+};
+
+// An autostart that comes before the system bus is ready: the bus is looked
+// for every 5 s, with one line for the run of failures, and once it is up (6 s
+// after the program started) the first ring is answered.
+TEST_F(ModemRunLateBusTest, TheBusIsFollowedOnceItComesAndTheFirstRingIsAnswered) {
+  const auto launched = std::chrono::steady_clock::now();
+  auto program = launch();
+  ASSERT_TRUE(program->waitForEvent("tray NIM_ADD icon 177"));
+  std::this_thread::sleep_until(launched + 6s);
+  ASSERT_NO_THROW(rig->start());
+  ASSERT_TRUE(program->waitForEvent("modem: using " + rig->modemPath()));
+  modem().ring("+48501234567");
+  ASSERT_TRUE(program->waitForEvent("answered"));
+  EXPECT_THAT(modem().callCommands(), ElementsAre("ATA"));
+
+  auto events = finish(*program);
+  std::vector<std::string> failures;
+  for (const std::string& event : events)
+    if (event.starts_with("modem: cannot connect to the bus: ")) failures.push_back(event);
+  ASSERT_EQ(failures.size(), 1u) << "one line for the run, tried again at 5 s: " << ::testing::PrintToString(events);
+  EXPECT_THAT(failures[0], ::testing::EndsWith("; trying again every 5 s"));
 }
 
 }  // namespace

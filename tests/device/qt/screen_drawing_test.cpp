@@ -2,6 +2,9 @@
 // pixels and regions rather than against whole pictures (the style's look may
 // change between Qt versions).
 
+#include "device/qt/desktop_application.h"
+#include "device/qt/home_screen.h"
+#include "device/qt/phone_screen_view.h"
 #include "device/qt/screen_look.h"
 #include "device/qt/screen_painter.h"
 #include "device/qt/shared_images.h"
@@ -14,10 +17,18 @@
 #include "tests/device/qt/emulator_fixture.h"
 
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
-using ScreenDrawingTest = EmulatorTest;
+class ScreenDrawingTest : public EmulatorTest {
+protected:
+  // The phone as the view shows it, grabbed once the view has taken a snapshot that `ready` accepts.
+  static QImage grabbed(PhoneScreenView& view, const std::function<bool(const ScreenSnapshot&)>& ready) {
+    EXPECT_TRUE(waitFor([&] { return view.shown() && ready(*view.shown()); }));
+    return view.grab().toImage();
+  }
+};
 
 // The tray icon as the top bar shows it: the icon's pixels scaled into its place over the bar.
 QImage trayIconAsDrawn(int iconId, const QRect& place) {
@@ -143,6 +154,97 @@ TEST_F(ScreenDrawingTest, TheEmptyPhoneIsTheTopBarOverAnEmptyDesktop) {
   QImage drawn = drawScreen(emptyScreen(480, 640));
   EXPECT_EQ(drawn.pixelColor(10, 10), TOP_BAR_COLOUR);
   EXPECT_EQ(darkPixels(drawn, QRect(0, 30, 480, 600)), 0);
+}
+
+// Pixels of `area` that are neither ink nor paper: the edges a drawing at the
+// scaled size keeps one pixel wide, and a picture scaled up would widen.
+int partlyInked(const QImage& image, const QRect& area) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      int grey = qGray(image.pixel(x, y));
+      if (grey >= 96 && grey < 230) ++count;
+    }
+  return count;
+}
+
+TEST_F(ScreenDrawingTest, AtTwiceTheSizeLinesAndTextAreDrawnAtThatSizeNotBlurred) {
+  startProgram();
+  showMainWindow();
+  pickMenuItem(IDM_ACCEPT_LIST);
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
+  view.resize(960, 1280);
+  view.show();
+  QImage drawn = grabbed(view, [](const ScreenSnapshot& screen) { return findWindowIn(screen, u"LISTBOX", 1000); });
+  ASSERT_DOUBLE_EQ(view.fit().scale, 2);
+  const WindowSnapshot* box = findWindowIn(*view.shown(), u"LISTBOX", 1000);
+  QRect place = view.fit().toWidget(rectOf(box->rect));
+
+  // The box's top border, one phone pixel: two rows here, and nothing between it and either side.
+  int x = place.center().x();
+  QColor border = drawn.pixelColor(x, place.top());
+  EXPECT_NE(border, QColor(Qt::white));
+  EXPECT_EQ(drawn.pixelColor(x, place.top() + 1), border);
+  EXPECT_EQ(drawn.pixelColor(x, place.top() - 1), drawn.pixelColor(x, place.top() - 4)) << "blurred outwards";
+  EXPECT_EQ(drawn.pixelColor(x, place.top() + 2), QColor(Qt::white)) << "blurred inwards";
+
+  // The first line's number, drawn in a font of twice the size: twice the ink's
+  // height, and edges that stay a pixel wide where the ink grew four times.
+  QRect line(box->rect.left + 2, box->rect.top + 2, 90, box->itemHeight);
+  QImage once = drawScreen(*view.shown());
+  QRect twice = view.fit().toWidget(line);
+  EXPECT_NEAR(inkHeight(drawn, twice), 2 * inkHeight(once, line), 1);
+  double edgesOnce = static_cast<double>(partlyInked(once, line)) / darkPixels(once, line);
+  double edgesTwice = static_cast<double>(partlyInked(drawn, twice)) / darkPixels(drawn, twice);
+  EXPECT_LT(edgesTwice, 0.75 * edgesOnce) << edgesOnce << " at 1x";
+}
+
+TEST_F(ScreenDrawingTest, ABiggerViewShowsABiggerPhone) {
+  startProgram();
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
+  view.show();
+  const struct {
+    QSize view;
+    int phoneWidth;  // 480 at the view's scale
+  } cases[] = {{{480, 640}, 480}, {{600, 800}, 600}, {{1000, 1000}, 720}, {{1920, 1080}, 780}, {{300, 600}, 300}};
+  for (const auto& c : cases) {
+    view.resize(c.view);
+    QImage drawn = grabbed(view, [](const ScreenSnapshot&) { return true; });
+    QPoint origin = view.fit().origin;
+    int bar = 0;
+    while (origin.x() + bar < drawn.width() && drawn.pixelColor(origin.x() + bar, origin.y()) == TOP_BAR_COLOUR) ++bar;
+    EXPECT_EQ(bar, c.phoneWidth) << c.view.width() << "x" << c.view.height() << ": the top bar spans the phone";
+  }
+}
+
+TEST_F(ScreenDrawingTest, TheStartShowsTheHomeScreenWhoseLauncherBringsTheProgramForward) {
+  startProgram();
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
+  view.setProgramIcon(programIcon());
+  view.resize(480, 640);
+  view.show();
+  QImage home = grabbed(view, [](const ScreenSnapshot&) { return true; });
+  QRect launcher = launcherPlace(QSize(480, 640));
+  auto bluish = [](QColor c) { return c.blue() > c.red() + 40; };
+  EXPECT_TRUE(bluish(home.pixelColor(5, 600))) << "the wallpaper, under the minimised main window";
+  int green = 0;
+  for (int y = launcher.top(); y <= launcher.bottom(); ++y)
+    for (int x = launcher.left(); x <= launcher.right(); ++x) green += home.pixelColor(x, y).green() > 200 ? 1 : 0;
+  EXPECT_GT(green, 300) << "the program's icon";
+  int light = 0;
+  for (int y = 40; y < 130; ++y)
+    for (int x = 100; x < 380; ++x) light += qGray(home.pixel(x, y)) > 200 ? 1 : 0;
+  EXPECT_GT(light, 500) << "the time";
+
+  QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, launcher.center());
+  QImage shown = grabbed(view, [](const ScreenSnapshot& screen) { return !homeScreenShows(screen); });
+  const WindowSnapshot* main = findWindowIn(*view.shown(), u"TERVALO", 0);
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(main->minimized) << "the launcher brought the running program forward";
+  EXPECT_EQ(shown.pixelColor(5, 600), QColor(Qt::white)) << "its window covers the home screen";
 }
 
 }  // namespace

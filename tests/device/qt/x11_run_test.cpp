@@ -2,8 +2,11 @@
 // binary on the example lists, a tray tap and a menu pick made with real X
 // input (xdotool), the screen read back from the server and checked at chosen
 // pixels, then the window closed as a window manager would and the lists
-// checked as saved. Fails when the X server can't start.
+// checked as saved; the program's Exit and its start again from the home
+// screen; the launcher's and the autostart entry's commands. Fails when the X
+// server can't start.
 
+#include "device/qt/home_screen.h"
 #include "device/qt/screen_look.h"
 #include "platform/window/metrics.h"
 #include "tests/support/spawn_lists.h"
@@ -21,6 +24,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <cstdio>
 #include <filesystem>
@@ -195,13 +199,54 @@ std::uint32_t rgb(const QColor& colour) {
   return (static_cast<std::uint32_t>(colour.red()) << 16) | (colour.green() << 8) | colour.blue();
 }
 
-// The phone's (0, 0): the top bar's top left corner.
-std::optional<QPoint> phoneOrigin(const Screen& screen) {
+// Where the phone stands on the X screen, at the scale its window gives it.
+struct PhoneOnScreen {
+  QPoint origin;  // the top bar's top left corner
+  double scale = 1;
+
+  // The X pixel that maps back to the phone's pixel `onPhone`.
+  QPoint at(QPoint onPhone) const {
+    return origin + QPoint(static_cast<int>(std::ceil(onPhone.x() * scale)),
+                           static_cast<int>(std::ceil(onPhone.y() * scale)));
+  }
+};
+
+// The phone's (0, 0), and its scale from the top bar's width.
+std::optional<PhoneOnScreen> phoneOn(const Screen& screen) {
   std::uint32_t bar = rgb(TOP_BAR_COLOUR);
   for (int y = 0; y < screen.height; ++y)
     for (int x = 0; x + 100 < screen.width; ++x)
-      if (screen.at(x, y) == bar && screen.at(x + 100, y) == bar && screen.at(x, y + 20) == bar) return QPoint(x, y);
+      if (screen.at(x, y) == bar && screen.at(x + 100, y) == bar && screen.at(x, y + 20) == bar) {
+        int width = 0;
+        while (x + width < screen.width && screen.at(x + width, y) == bar) ++width;
+        return PhoneOnScreen{QPoint(x, y), width / static_cast<double>(DEFAULT_SCREEN_WIDTH)};
+      }
   return std::nullopt;
+}
+
+// The command line of a desktop entry's Exec, the installed program's path given as the built one's.
+std::vector<std::string> execOf(const std::string& entry) {
+  std::istringstream lines(readFile(entry));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("Exec=")) continue;
+    std::istringstream words(line.substr(5));
+    std::vector<std::string> command;
+    for (std::string word; words >> word;) command.push_back(word);
+    if (!command.empty()) command.front() = TERVALO_BINARY;
+    return command;
+  }
+  return {};
+}
+
+// Waits up to 20 s until `file` holds `text` `times` times.
+bool waitForText(const std::string& file, const std::string& text, int times = 1) {
+  for (auto deadline = std::chrono::steady_clock::now() + 20s;; std::this_thread::sleep_for(50ms)) {
+    std::string written = readFile(file);
+    int found = 0;
+    for (std::size_t at = written.find(text); at != std::string::npos; at = written.find(text, at + 1)) ++found;
+    if (found >= times) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+  }
 }
 
 // "(X,Y WxH)" of the transcript line of a menu item with `text`, as its centre.
@@ -282,22 +327,26 @@ TEST_F(X11RunTest, ATrayTapAndAMenuPickWithRealInputThenClosingSavesTheLists) {
   ASSERT_TRUE(window) << "no window named Tervalo";
 
   std::uint32_t bar = rgb(TOP_BAR_COLOUR);
-  std::optional<QPoint> origin;
-  Screen before = grabUntil(server, [&](const Screen& screen) { return (origin = phoneOrigin(screen)).has_value(); });
-  ASSERT_TRUE(origin) << "no phone screen drawn";
-  EXPECT_NE(before.at(origin->x() + 5, origin->y() + 620), bar) << "minimised at start: no menu bar yet";
+  std::optional<PhoneOnScreen> phone;
+  Screen before = grabUntil(server, [&](const Screen& screen) { return (phone = phoneOn(screen)).has_value(); });
+  ASSERT_TRUE(phone) << "no phone screen drawn";
+  EXPECT_GT(phone->scale, 1) << "the window starts larger than the phone on a 1280 x 1024 screen";
+  QPoint menuBar = phone->at(QPoint(5, 620));
+  EXPECT_NE(before.at(menuBar.x(), menuBar.y()), bar) << "minimised at start: no menu bar yet";
 
-  click(server, *origin + QPoint(467, 13));  // the tray icon
-  Screen shown = grabUntil(server, [&](const Screen& screen) { return screen.at(origin->x() + 5, origin->y() + 620) == bar; });
-  EXPECT_EQ(shown.at(origin->x() + 5, origin->y() + 620), bar) << "the tray tap shows the main window and its menu bar";
+  click(server, phone->at(QPoint(467, 13)));  // the tray icon
+  Screen shown = grabUntil(server, [&](const Screen& screen) { return screen.at(menuBar.x(), menuBar.y()) == bar; });
+  EXPECT_EQ(shown.at(menuBar.x(), menuBar.y()), bar) << "the tray tap shows the main window and its menu bar";
 
-  click(server, *origin + QPoint(360, 627));  // Options
-  click(server, *origin + *mode);
-  click(server, *origin + *silent);
+  click(server, phone->at(QPoint(360, 627)));  // Options
+  click(server, phone->at(*mode));
+  click(server, phone->at(*silent));
   auto trayChanged = [&](const Screen& screen) {
     for (int y = 2; y < 24; ++y)
-      for (int x = 456; x < 478; ++x)
-        if (screen.at(origin->x() + x, origin->y() + y) != before.at(origin->x() + x, origin->y() + y)) return true;
+      for (int x = 456; x < 478; ++x) {
+        QPoint at = phone->at(QPoint(x, y));
+        if (screen.at(at.x(), at.y()) != before.at(at.x(), at.y())) return true;
+      }
     return false;
   };
   EXPECT_TRUE(trayChanged(grabUntil(server, trayChanged))) << "Silent turns the tray icon to 178";
@@ -346,15 +395,18 @@ TEST_F(X11RunTest, OnARealPhoneTheWindowFollowsTheProgramsMainWindow) {
   if (!window) stop();
   ASSERT_TRUE(window) << "the second start shows the window";
   std::uint32_t bar = rgb(TOP_BAR_COLOUR);
-  std::optional<QPoint> origin;
+  std::optional<PhoneOnScreen> phone;
   auto mainWindowDrawn = [&](const Screen& screen) {
-    return (origin = phoneOrigin(screen)) && screen.at(origin->x() + 5, origin->y() + 620) == bar;
+    if (!(phone = phoneOn(screen))) return false;
+    QPoint menuBar = phone->at(QPoint(5, 620));
+    return screen.at(menuBar.x(), menuBar.y()) == bar;
   };
   EXPECT_TRUE(mainWindowDrawn(grabUntil(server, mainWindowDrawn))) << "the program's main window, with its menu bar";
   XWindowAttributes attributes;
   ASSERT_TRUE(XGetWindowAttributes(server.display(), *window, &attributes));
-  EXPECT_EQ(QSize(attributes.width, attributes.height), QSize(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT))
-      << "the phone's screen alone: no keys, no panel";
+  // 1.5, the largest eighth that leaves a title bar's room on 1280 x 1024.
+  EXPECT_EQ(QSize(attributes.width, attributes.height), QSize(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT) * 1.5)
+      << "the phone's screen alone, no keys, no panel, as large as the screen allows";
 
   pid_t xdotool = spawn({"xdotool", "windowfocus", "--sync", std::to_string(*window), "key", "ctrl+q"}, server.environment());
   EXPECT_EQ(waitFor(xdotool, 10s), 0) << "xdotool";
@@ -369,6 +421,93 @@ TEST_F(X11RunTest, OnARealPhoneTheWindowFollowsTheProgramsMainWindow) {
   if (!exitStatus) stop();
   EXPECT_EQ(exitStatus, 0) << "the close button ends the program";
   EXPECT_EQ(readFile(data.at("Documents and Settings/02Rejectdelay.txt")), "1000\n") << "the lists were saved";
+}
+
+// A tap on the launcher shows the program's window at its first start; the
+// start at login leaves it in the tray. Both as their entries' Exec lines run it.
+TEST_F(X11RunTest, TheLauncherEntrysStartShowsTheWindowTheAutostartEntrysDoesNot) {
+  PrivateXServer server(data.path());
+  ASSERT_NE(server.display(), nullptr) << "Xvfb did not start";
+  const struct {
+    const char* entry;
+    bool mapped;
+  } cases[] = {{TERVALO_LAUNCHER_ENTRY, true}, {TERVALO_AUTOSTART_ENTRY, false}};
+  for (const auto& c : cases) {
+    std::vector<std::string> command = execOf(c.entry);
+    ASSERT_FALSE(command.empty()) << c.entry;
+    command.insert(command.end(), {"--data-dir", data.path()});
+    std::vector<std::string> environment = server.environment();
+    environment.push_back("TERVALO_RUNTIME_DIR=" + data.at("runtime"));
+    environment.push_back("DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + data.at("no-bus"));
+    std::string transcript = data.at("entry.txt");
+    pid_t tervalo = spawn(command, environment, transcript);
+    ASSERT_GT(tervalo, 0);
+    EXPECT_TRUE(waitForText(transcript, "tray NIM_ADD icon 177")) << c.entry;
+    bool mapped = server.windowNamed("Tervalo", c.mapped ? 20s : 2s).has_value();
+    EXPECT_EQ(mapped, c.mapped) << c.entry;
+    kill(tervalo, SIGTERM);
+    auto exitStatus = waitFor(tervalo, 20s);
+    if (!exitStatus) kill(tervalo, SIGKILL), waitFor(tervalo, 5s);
+    EXPECT_EQ(exitStatus, 0) << c.entry;
+  }
+}
+
+// Exit ends the program but not the phone: the data folder is free at once, so
+// another start on it runs; the home screen's icon starts the program again,
+// which holds the folder once more, so a start then hands over to it.
+TEST_F(X11RunTest, AfterExitTheFolderIsFreeAndTheHomeScreensIconStartsTheProgramAgain) {
+  PrivateXServer server(data.path());
+  ASSERT_NE(server.display(), nullptr) << "Xvfb did not start";
+  // Made by the program, private as instances need it to find each other.
+  std::string runtime = data.at("runtime-emulator");
+  std::vector<std::string> environment = server.environment();
+  environment.push_back("TERVALO_RUNTIME_DIR=" + runtime);
+  std::string script = data.at("exit.txt"), transcript = data.at("emulator.txt");
+  std::ofstream(script) << "exit\n";
+  pid_t tervalo = spawn({TERVALO_BINARY, "--data-dir", data.path(), "--script", script}, environment, transcript);
+  ASSERT_GT(tervalo, 0);
+  auto stop = [&] {
+    kill(tervalo, SIGTERM);
+    if (!waitFor(tervalo, 20s)) kill(tervalo, SIGKILL), waitFor(tervalo, 5s);
+  };
+  if (!waitForText(transcript, "tray NIM_DELETE icon 177")) stop();
+  ASSERT_TRUE(waitForText(transcript, "tray NIM_DELETE icon 177", 1)) << "Exit ended the program";
+
+  // Another process on the folder, while the emulator shows its home screen.
+  std::string other = data.at("other.txt"), screenScript = data.at("screen.txt");
+  std::ofstream(screenScript) << "screen\n";
+  auto startElsewhere = [&] {
+    pid_t run = spawn({TERVALO_BINARY, "--headless", "--data-dir", data.path(), "--script", screenScript},
+                      {"TERVALO_RUNTIME_DIR=" + runtime}, other);
+    EXPECT_EQ(waitFor(run, 20s), 0);
+    return readFile(other);
+  };
+  std::string elsewhere = startElsewhere();
+  EXPECT_NE(elsewhere.find("screen 480x640"), std::string::npos) << "it ran: " << elsewhere;
+  EXPECT_EQ(elsewhere.find("another instance"), std::string::npos) << elsewhere;
+
+  std::optional<PhoneOnScreen> phone;
+  grabUntil(server, [&](const Screen& screen) { return (phone = phoneOn(screen)).has_value(); });
+  if (!phone) stop();
+  ASSERT_TRUE(phone) << "no phone screen drawn";
+  click(server, phone->at(launcherPlace(QSize(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT)).center()));
+  EXPECT_TRUE(waitForText(transcript, "tray NIM_ADD icon 177", 2)) << "the icon started the program again";
+  std::uint32_t bar = rgb(TOP_BAR_COLOUR);
+  QPoint menuBar = phone->at(QPoint(5, 620));
+  Screen shown = grabUntil(server, [&](const Screen& screen) { return screen.at(menuBar.x(), menuBar.y()) == bar; });
+  EXPECT_EQ(shown.at(menuBar.x(), menuBar.y()), bar) << "started from its icon, it shows its main window";
+
+  elsewhere = startElsewhere();
+  EXPECT_NE(elsewhere.find("brought the running instance forward"), std::string::npos) << elsewhere;
+  EXPECT_EQ(elsewhere.find("screen 480x640"), std::string::npos) << "a second start plays nothing";
+
+  auto window = server.windowNamed("Tervalo", 20s);
+  if (!window) stop();
+  ASSERT_TRUE(window);
+  server.askToClose(*window);
+  auto exitStatus = waitFor(tervalo, 20s);
+  if (!exitStatus) stop();
+  EXPECT_EQ(exitStatus, 0);
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ TEST(TranscriptLinesTest, EachPhoneEventHasItsLineWithOutsideTextsEscaped) {
       {{Kind::ModemUsed, {}, "/org/freedesktop/ModemManager1/Modem/0"}, "modem: using /org/freedesktop/ModemManager1/Modem/0"},
       {{Kind::NoVoiceModem}, "modem: no voice modem"},
       {{Kind::NoModemManager}, "modem: ModemManager is not running"},
-      {{Kind::NoSystemBus, {}, "no address"}, "modem: no system bus: no address"},
-      {{Kind::BusUnreachable, {}, "refused\t\"x\""}, "modem: cannot connect to the bus: refused\\t\\\"x\\\""},
-      {{Kind::ModemManagerUnfollowed, {}, "gone"}, "modem: cannot follow ModemManager: gone"},
+      {{Kind::NoSystemBus, {}, "no address"}, "modem: no system bus: no address; trying again every 5 s"},
+      {{Kind::BusUnreachable, {}, "refused\t\"x\""},
+       "modem: cannot connect to the bus: refused\\t\\\"x\\\"; trying again every 5 s"},
+      {{Kind::ModemManagerUnfollowed, {}, "gone"}, "modem: cannot follow ModemManager: gone; trying again every 5 s"},
   };
   for (const auto& row : rows) EXPECT_EQ(phoneEventLine(row.event), row.line);
 }

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "platform/window/message_queue.h"
+
 #include <thread>
 
 using ::testing::ElementsAre;
@@ -140,4 +142,42 @@ TEST_F(MessageQueueTest, FilteringOnADestroyedWindowFailsInsteadOfBlocking) {
   MSG message;
   EXPECT_EQ(GetMessageW(&message, window, 0, 0), -1);
   EXPECT_FALSE(PeekMessageW(&message, window, 0, 0, PM_REMOVE));
+}
+
+// The wait for the queue ends with what is posted after the thread last looked,
+// or when the time is up; it takes nothing out.
+TEST_F(MessageQueueTest, AWaitForTheQueueEndsWithWhatComesAfterTheLastLookOrWithItsTime) {
+  ScriptedClock scripted{1000};
+  installClock(&scripted);
+  MSG message;
+  EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 250, QS_ALLINPUT), WAIT_TIMEOUT);
+  EXPECT_EQ(timeGetTime(), 1250u);
+
+  PostMessageW(window, first, 0, 0);
+  EXPECT_FALSE(PeekMessageW(&message, window, second, second, PM_NOREMOVE));
+  EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT), WAIT_TIMEOUT)
+      << "the message was there when the thread looked";
+
+  scripted.at(1400, [&] { PostMessageW(window, second, 0, 0); });
+  EXPECT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 500, QS_ALLINPUT), WAIT_OBJECT_0);
+  EXPECT_EQ(timeGetTime(), 1400u);
+  EXPECT_EQ(MsgWaitForMultipleObjects(1, nullptr, FALSE, 500, QS_ALLINPUT), WAIT_FAILED) << "no objects to wait on";
+  pumpWithoutWaiting();
+  EXPECT_THAT(userMessages(), ElementsAre(first, second));
+  installClock(&clock);
+}
+
+// Only a look for every message that finds none sees the program idle: a
+// filtered one says nothing of the rest of the queue.
+TEST_F(MessageQueueTest, OnlyALookForEverythingThatFindsNothingRunsTheIdleHooks) {
+  int idles = 0;
+  int hook = addIdleHook([&](unsigned) { ++idles; });
+  PostMessageW(window, first, 0, 0);
+  MSG message;
+  EXPECT_FALSE(PeekMessageW(&message, window, second, second, PM_NOREMOVE));
+  EXPECT_EQ(idles, 0);
+  EXPECT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(idles, 1);
+  removeIdleHook(hook);
 }

@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include "platform/window/input.h"
+#include "platform/window/window_system.h"
+
 #include <string>
 
 using ::testing::ElementsAre;
@@ -144,4 +147,36 @@ TEST_F(WindowTest, FindWindowLooksAtLiveTopLevelWindowsByClassAndExactTitle) {
       {className, u"Gone", nullptr}, {u"Unknown", u"Tervalo", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(FindWindowW(c.className, c.title), c.expected);
+}
+
+// A program started again in the process finds nothing of its last run: its
+// windows (and the message box they own), class, thread timers and queued input
+// are gone without a message to its procedures; the shell's window stays.
+TEST_F(WindowTest, ForgettingAProgramLeavesNothingOfItsRunButTheShells) {
+  static int module = 0;  // stands for the program's
+  auto program = reinterpret_cast<HINSTANCE>(&module);
+  WNDCLASSW programClass{};
+  programClass.lpfnWndProc = DefWindowProcW;
+  programClass.hInstance = program;
+  programClass.lpszClassName = u"Program";
+  ASSERT_NE(RegisterClassW(&programClass), 0);
+  HWND shell = createWindow(u"shell");
+  HWND main = CreateWindowExW(0, u"Program", u"main", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, program, nullptr);
+  HWND child = CreateWindowExW(0, className, u"", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, main, nullptr, program, nullptr);
+  HWND box = createWindow(u"owned", WS_VISIBLE | WS_POPUP, main);
+  SetTimer(nullptr, 0, 10, nullptr);
+  SetFocus(child);
+  queuePointerDown(1, 1);
+  delivered.clear();
+
+  forgetProgram(program);
+  for (HWND gone : {main, child, box}) EXPECT_FALSE(IsWindow(gone));
+  EXPECT_TRUE(IsWindow(shell));
+  EXPECT_TRUE(delivered.empty()) << "no procedure was called";
+  EXPECT_EQ(GetFocus(), nullptr);
+  EXPECT_NE(RegisterClassW(&programClass), 0) << "its class can be registered again";
+  clock.advance(100);
+  MSG message{};
+  EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) << "the thread's timer";
+  EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) << "the queued tap";
 }

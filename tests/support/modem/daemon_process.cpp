@@ -24,6 +24,9 @@ DaemonProcess::DaemonProcess(std::vector<std::string> argv, std::vector<std::str
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  // Nothing else of the test's: a daemon holding a pipe's end to a program
+  // started before it would keep that program from seeing the pipe's end.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   int result = posix_spawnp(&pid_, name_.c_str(), &actions, nullptr, nullTerminated(argv).data(),
                             nullTerminated(environment).data());
   posix_spawn_file_actions_destroy(&actions);

@@ -48,9 +48,18 @@ std::string firstModem(PrivateBus& bus) {
 
 }  // namespace
 
-ModemManagerRig::ModemManagerRig(Log log) : log_(log) {
+ModemManagerRig::ModemManagerRig(Log log, Start start) : log_(log) {
   try {
     modem_ = std::make_unique<FakeAtModem>(folder_.at("at.sock"));
+  } catch (...) {
+    tearDown();
+    throw;
+  }
+  if (start == Start::Now) this->start();
+}
+
+void ModemManagerRig::start() {
+  try {
     bus_ = std::make_unique<PrivateBus>(folder_.path());
     startModemManager();
   } catch (...) {
@@ -123,6 +132,12 @@ void ModemManagerRig::stopModemManager() {
   modemPath_.clear();
 }
 
+void ModemManagerRig::stopBus() {
+  modemManager_.reset();
+  bus_.reset();
+  modemPath_.clear();
+}
+
 std::vector<ModemManagerRig::CallState> ModemManagerRig::calls() {
   std::vector<CallState> result;
   if (modemPath_.empty()) return result;
@@ -147,6 +162,13 @@ void ModemManagerRig::deleteEndedCalls() {
       Reply deleted{bus_->call(MM_NAME, modemPath_.c_str(), "org.freedesktop.ModemManager1.Modem.Voice", "DeleteCall",
                                g_variant_new("(o)", ended.path.c_str()))};
     }
+}
+
+void ModemManagerRig::hangUpAll() {
+  std::string error;
+  Reply done{bus_->call(MM_NAME, modemPath_.c_str(), "org.freedesktop.ModemManager1.Modem.Voice", "HangupAll", nullptr,
+                        &error)};
+  if (!done.value) throw std::runtime_error(failure("HangupAll failed: " + error));
 }
 
 // GIO and libmm-glib keep what their own threads made past the end of a test;

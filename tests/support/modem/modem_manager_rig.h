@@ -22,17 +22,24 @@ public:
   // a benchmark has warnings only.
   enum class Log { Debug, Quiet };
 
-  explicit ModemManagerRig(Log log = Log::Debug);
+  // Later: the bus, and ModemManager on it, come only with start(); its
+  // address is known before, for a program that looks for a bus not there yet.
+  enum class Start { Now, Later };
+
+  explicit ModemManagerRig(Log log = Log::Debug, Start start = Start::Now);
   ~ModemManagerRig();
   ModemManagerRig(const ModemManagerRig&) = delete;
   ModemManagerRig& operator=(const ModemManagerRig&) = delete;
 
-  const std::string& busAddress() const { return bus_->address(); }
+  const std::string& busAddress() const { return busAddress_; }
+  void start();
   FakeAtModem& modem() { return *modem_; }
   // The modem's object path, once it is there.
   const std::string& modemPath() const { return modemPath_; }
 
   void stopModemManager();
+  // The bus goes, and ModemManager with it; start() brings both back on the same address.
+  void stopBus();
   // Started again, with the fake modem handed over and enabled once more.
   void startModemManager();
 
@@ -44,6 +51,9 @@ public:
   std::vector<CallState> calls();
   // Deletes the calls that have ended, as a phone's call program does.
   void deleteEndedCalls();
+  // Hangs every call up, as the phone's call program does when the user ends
+  // the call. (A NO CARRIER right after an answer is lost on ModemManager.)
+  void hangUpAll();
   // Waits up to `limit` until `done` holds of calls().
   template <typename Done>
   bool waitForCalls(Done done, std::chrono::milliseconds limit);
@@ -55,6 +65,7 @@ private:
 
   Log log_;
   ScratchFolder folder_{"tervalo-mm"};  // goes last, after every daemon in it
+  std::string busAddress_ = PrivateBus::addressIn(folder_.path());
   std::string modemPath_;
   std::unique_ptr<PrivateBus> bus_;
   std::unique_ptr<DaemonProcess> modemManager_;

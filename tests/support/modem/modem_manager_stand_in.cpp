@@ -1,9 +1,12 @@
 #include "tests/support/modem/modem_manager_stand_in.h"
 
+#include "platform/crt/utf8.h"
+
 #include <gio/gio.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
@@ -25,17 +28,41 @@ std::string changeState(int state, int reason) {
          std::to_string(reason) + "])\n";
 }
 
+// `text` (UTF-8) as a Python string literal, every character but printable ASCII escaped.
+std::string pythonText(const std::string& text) {
+  std::string literal = "'";
+  crt::forEachCodePoint(crt::fromUtf8(text), [&literal](char32_t character) {
+    if (character >= 0x20 && character < 0x7F && character != '\\' && character != '\'') {
+      literal += char(character);
+    } else {
+      char escape[16];
+      std::snprintf(escape, sizeof escape, "\\U%08x", unsigned{character});
+      literal += escape;
+    }
+  });
+  return literal + "'";
+}
+
 constexpr int CALL_STATE_ACTIVE = 4;
 constexpr int CALL_STATE_TERMINATED = 7;
 constexpr int REASON_ACCEPTED = 3;
+constexpr int REASON_UNKNOWN = 0;
 constexpr int REASON_TERMINATED = 4;
+// Where the test's own doings on a call are: no client of ModemManager looks there.
+constexpr const char* TEST_INTERFACE = "org.tervalo.Test";
 
 }  // namespace
 
 const std::string ModemManagerStandIn::acceptAnswers = changeState(CALL_STATE_ACTIVE, REASON_ACCEPTED);
+const std::string ModemManagerStandIn::hangupEnds = changeState(CALL_STATE_TERMINATED, REASON_TERMINATED);
 
-std::string ModemManagerStandIn::acceptRefused(const std::string& errorName, const std::string& message) {
-  return "raise dbus.exceptions.DBusException('" + message + "', name='" + errorName + "')";
+std::string ModemManagerStandIn::refusal(const std::string& errorName, const std::string& message) {
+  return "raise dbus.exceptions.DBusException(" + pythonText(message) + ", name='" + errorName + "')";
+}
+
+// The stand-in runs one method at a time: while Accept hangs, nothing else is answered.
+std::string ModemManagerStandIn::acceptAnswersAfter(int seconds) {
+  return "import time\ntime.sleep(" + std::to_string(seconds) + ")\n" + acceptAnswers;
 }
 
 ModemManagerStandIn::ModemManagerStandIn() {
@@ -80,13 +107,19 @@ void ModemManagerStandIn::publishCalls() {
        g_variant_new_parsed("(%s, {'Calls': <%*>})", VOICE_INTERFACE, g_variant_builder_end(&paths)));
 }
 
-void ModemManagerStandIn::ring(const std::string& path, const std::string& number, const std::string& accept) {
-  const std::string hangup = changeState(CALL_STATE_TERMINATED, REASON_TERMINATED);
+void ModemManagerStandIn::ring(const std::string& path, const std::string& number, const std::string& accept,
+                               const std::string& hangup) {
   mock(MM_PATH, "AddObject",
        g_variant_new_parsed("(%o, %s, {'State': <3>, 'StateReason': <2>, 'Direction': <1>, 'Number': <%s>},"
                             " [('Accept', '', '', %s), ('Hangup', '', '', %s)])",
                             path.c_str(), CALL_INTERFACE, number.c_str(), accept.c_str(), hangup.c_str()));
+  const std::string givesUp = changeState(CALL_STATE_TERMINATED, REASON_UNKNOWN);
+  mock(path, "AddMethod", g_variant_new("(sssss)", TEST_INTERFACE, "GiveUp", "", "", givesUp.c_str()));
   announceVanished(path);
+}
+
+void ModemManagerStandIn::numberComes(const std::string& path, const std::string& number) {
+  mock(path, "UpdateProperties", g_variant_new_parsed("(%s, {'Number': <%s>})", CALL_INTERFACE, number.c_str()));
 }
 
 void ModemManagerStandIn::announceVanished(const std::string& path) {
@@ -99,10 +132,10 @@ void ModemManagerStandIn::vanish(const std::string& path) {
   mock(MM_PATH, "RemoveObject", g_variant_new("(o)", path.c_str()));
 }
 
-void ModemManagerStandIn::terminate(const std::string& path) {
+void ModemManagerStandIn::callerGivesUp(const std::string& path) {
   std::string error;
-  g_autoptr(GVariant) reply = bus_->call(MM_NAME, path.c_str(), CALL_INTERFACE, "Hangup", nullptr, &error);
-  if (!reply) throw std::runtime_error("the stand-in's Hangup failed: " + error);
+  g_autoptr(GVariant) reply = bus_->call(MM_NAME, path.c_str(), TEST_INTERFACE, "GiveUp", nullptr, &error);
+  if (!reply) throw std::runtime_error("the stand-in's caller could not give up: " + error);
 }
 
 void ModemManagerStandIn::deleteCall(const std::string& path) {

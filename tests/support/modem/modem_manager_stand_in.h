@@ -16,9 +16,14 @@ class ModemManagerStandIn {
 public:
   static constexpr const char* modemPath = "/org/freedesktop/ModemManager1/Modem/0";
 
-  // What a call's Accept does: Python run by the stand-in, with the call as `self`.
+  // What a call's Accept and Hangup do: Python run by the stand-in, with the
+  // call as `self`. By default each moves the call on at once.
   static const std::string acceptAnswers;
-  static std::string acceptRefused(const std::string& errorName, const std::string& message);
+  static const std::string hangupEnds;
+  // The method fails with that D-Bus error; `message` (UTF-8) as it is.
+  static std::string refusal(const std::string& errorName, const std::string& message);
+  // Accept hangs for `seconds`, as behind an authorisation asked of the user, and then answers.
+  static std::string acceptAnswersAfter(int seconds);
 
   ModemManagerStandIn();
   ~ModemManagerStandIn();
@@ -29,13 +34,16 @@ public:
 
   // A call rings in at `path` (under /org/freedesktop/ModemManager1/Call/):
   // the object, then the modem's Calls, then CallAdded, as ModemManager does.
-  void ring(const std::string& path, const std::string& number, const std::string& accept = acceptAnswers);
+  void ring(const std::string& path, const std::string& number, const std::string& accept = acceptAnswers,
+            const std::string& hangup = hangupEnds);
+  // The call's number comes now (a +CLIP after the RING).
+  void numberComes(const std::string& path, const std::string& number);
   // CallAdded for a call that is already gone: listed in Calls, not on the bus.
   void announceVanished(const std::string& path);
   // The call's object leaves the bus without a word.
   void vanish(const std::string& path);
-  // The call is terminated (StateChanged), as when the caller gives up.
-  void terminate(const std::string& path);
+  // The caller gives up: the ringing call is terminated (StateChanged), reason unknown.
+  void callerGivesUp(const std::string& path);
   // Out of Calls, with CallDeleted.
   void deleteCall(const std::string& path);
 

@@ -13,8 +13,10 @@ namespace {
 constexpr auto START_LIMIT = std::chrono::seconds(30);  // generous: CI machines may be busy
 constexpr int CALL_TIMEOUT_MS = 20000;
 
+std::string socketIn(const std::string& folder) { return folder + "/bus"; }
+
 std::string writeConfig(const std::string& folder) {
-  std::string socket = folder + "/bus";
+  std::string socket = socketIn(folder);
   std::ofstream(folder + "/bus.conf") << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
                                          " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
                                          "<busconfig><type>session</type><listen>unix:path="
@@ -48,10 +50,12 @@ ScratchFolder::~ScratchFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+std::string PrivateBus::addressIn(const std::string& folder) { return "unix:path=" + socketIn(folder); }
+
 PrivateBus::PrivateBus(const std::string& folder)
     : address_("unix:path=" + writeConfig(folder)),
       daemon_({"dbus-daemon", "--nofork", "--config-file=" + folder + "/bus.conf"}, {}, folder + "/bus.log") {
-  const std::string socket = folder + "/bus";
+  const std::string socket = socketIn(folder);
   GError* error = nullptr;
   waitUntil(
       [&] {

@@ -33,6 +33,8 @@ private:
 class PrivateBus {
 public:
   explicit PrivateBus(const std::string& folder);
+  // The address of the bus in `folder`, before it starts.
+  static std::string addressIn(const std::string& folder);
   ~PrivateBus();
   PrivateBus(const PrivateBus&) = delete;
   PrivateBus& operator=(const PrivateBus&) = delete;
