@@ -4,7 +4,7 @@
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
 // 2 for a command line that can't be followed, 3 when script lines were refused,
-// 5 when the program did not start (run_result.h).
+// 4 when a list could not be saved, 5 when the program did not start (run_result.h).
 
 #include "device/contacts/contact_source_choice.h"
 #include "device/host/program_host.h"
@@ -38,6 +38,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -161,6 +162,8 @@ RunResult runInWindow(const Options& options, int script, std::optional<crt::Dat
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader gone (| head -1) ends the transcript, not the run: the lists are still saved.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string error;
   auto options = parseOptions(argc, argv, error);
   if (!options) return fail(error);
@@ -190,18 +193,20 @@ int main(int argc, char** argv) {
     return fail(error);
 
   TerminationSignals::blockInAllThreads();
+  ErrorOutput errors;
   if (!options->dataDir.empty()) crt::setDataFolder(options->dataDir);
   if (!crt::prepareDataFolder(&error)) return failToStart(error);
   // The emulator lets it go when the program ends, and takes it again to start it once more.
   std::optional<crt::DataFolderLock> lock(std::in_place);
   if (lock->state() == crt::DataFolderLock::State::failed) return failToStart(lock->whyNot());
 
-  Transcript transcript(std::cout, timeGetTime());
+  Transcript transcript(STDOUT_FILENO, timeGetTime());
   // A process without the lock is a second instance, found window or not.
   bool heldElsewhere = lock->state() == crt::DataFolderLock::State::heldElsewhere;
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
   if (handOverToRunningInstance(loadEmbeddedResources(), search, transcript) || heldElsewhere) {
     transcript.write(timeGetTime(), endLine(0));
+    TerminationSignals::unblockInThisThread();
     return 0;
   }
 
@@ -213,7 +218,9 @@ int main(int argc, char** argv) {
   if (options->show) requestShowAtStart();
   RunResult result =
       options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, lock, transcript);
+  result.saveFailed = reports.saveFailed();
   setTrayListener({});
   transcript.write(timeGetTime(), endLine(result.exitCode));
+  TerminationSignals::unblockInThisThread();
   return exitStatus(result);
 }

@@ -5,10 +5,11 @@
 #include "platform/base/clock.h"
 
 RunReports::RunReports(Transcript& transcript) {
-  crt::setFileProblemListener([&transcript](const crt::FileProblem& problem) {
+  crt::setFileProblemListener([this, &transcript](const crt::FileProblem& problem) {
     std::string line = fileProblemLine(problem);
     writeError(line);
     transcript.write(timeGetTime(), line);
+    if (problem.kind == crt::FileProblem::Kind::notSaved) saveFailed_ = true;
   });
 }
 

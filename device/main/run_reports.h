@@ -7,10 +7,18 @@
 #include "device/session/transcript.h"
 #include "platform/crt/file_problems.h"
 
+#include <atomic>
+
 class RunReports {
 public:
   explicit RunReports(Transcript& transcript);
   ~RunReports();
   RunReports(const RunReports&) = delete;
   RunReports& operator=(const RunReports&) = delete;
+
+  // A list file could not be saved (and was told so).
+  bool saveFailed() const { return saveFailed_; }
+
+private:
+  std::atomic<bool> saveFailed_{false};
 };

@@ -7,6 +7,7 @@ struct RunResult {
   int exitCode = 0;           // the program's own
   bool refusedLines = false;  // script lines could not be understood, or were too long
   bool startFailed = false;   // the program did not start in time and was asked to close
+  bool saveFailed = false;    // a list file could not be saved (told on standard error and in the transcript)
 };
 
 // What a run's script says of it; `runner` is null for a run without a script.
@@ -18,10 +19,12 @@ inline RunResult runResult(int exitCode, const ScriptRunner* runner) {
 inline constexpr int DATA_FOLDER_UNUSABLE = 1;
 inline constexpr int COMMAND_LINE_REFUSED = 2;
 inline constexpr int LINES_REFUSED = 3;
+inline constexpr int SAVE_FAILED = 4;
 inline constexpr int PROGRAM_DID_NOT_START = 5;
 
 inline int exitStatus(const RunResult& result) {
   if (result.startFailed) return PROGRAM_DID_NOT_START;
+  if (result.saveFailed) return SAVE_FAILED;
   if (result.refusedLines) return LINES_REFUSED;
   return result.exitCode;
 }

@@ -33,8 +33,7 @@ sigset_t shutdownSignals() {
 void unblockForGood(const std::string& why) {
   writeError("cannot watch for SIGTERM, SIGINT and SIGHUP (" + why +
              "); they now end the program without saving the lists");
-  sigset_t signals = shutdownSignals();
-  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+  TerminationSignals::unblockInThisThread();
 }
 
 }  // namespace
@@ -42,6 +41,11 @@ void unblockForGood(const std::string& why) {
 void TerminationSignals::blockInAllThreads() {
   sigset_t signals = shutdownSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+void TerminationSignals::unblockInThisThread() {
+  sigset_t signals = shutdownSignals();
+  pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 TerminationSignals::TerminationSignals() {

@@ -11,6 +11,10 @@ public:
   // Call before any other thread starts, so that every thread blocks the three
   // signals and only the watcher receives them.
   static void blockInAllThreads();
+  // Undoes that for the calling thread: from then on the signals end the process
+  // at once, without saving. For after the run, while its last lines may wait on
+  // an output nobody reads.
+  static void unblockInThisThread();
 
   TerminationSignals();
   ~TerminationSignals();

@@ -74,4 +74,9 @@ std::string dataFolderLine(const std::string& folder, const std::string& reason)
   return "cannot use the data folder " + escapedUtf8(folder) + ": " + reason;
 }
 
+std::string droppedLinesLine(std::uint64_t count) {
+  return "warning: " + std::to_string(count) + (count == 1 ? " line" : " lines") +
+         " dropped: the output was not read in time";
+}
+
 std::string endLine(int exitCode) { return "end " + std::to_string(exitCode); }

@@ -8,6 +8,7 @@
 #include "platform/crt/file_problems.h"
 #include "platform/shell/tray.h"
 
+#include <cstdint>
 #include <string>
 
 // "ring 501234567", "answered", "key 0x70 down", "answer failed: MESSAGE", ...
@@ -20,5 +21,8 @@ std::string fileProblemLine(const crt::FileProblem& problem);
 std::string shotLine(const std::string& file, const std::string& error);
 // A start that can't use the data folder: "cannot use the data folder DIR: REASON".
 std::string dataFolderLine(const std::string& folder, const std::string& reason);
+// Lines an output's queue had no room for while nobody read it:
+// "warning: 12 lines dropped: the output was not read in time".
+std::string droppedLinesLine(std::uint64_t count);
 // The program ended with `exitCode`: "end 0".
 std::string endLine(int exitCode);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder,
                          const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
@@ -46,7 +47,7 @@ HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::string& runti
 
 HeadlessRun::~HeadlessRun() {
   if (input_ >= 0) close(input_);
-  close(output_);
+  if (output_ >= 0) close(output_);
   std::fclose(errorFile_);
 }
 
@@ -98,19 +99,34 @@ void HeadlessRun::closeInput() {
   input_ = -1;
 }
 
+void HeadlessRun::closeOutput() {
+  if (output_ >= 0) close(output_);
+  output_ = -1;
+}
+
 std::vector<std::string> HeadlessRun::finish(int& exitStatus) {
   closeInput();
   while (readMore()) {
   }
+  // With its output closed nothing above waited, so the time limit holds here too.
   int status = 0;
-  waitpid(pid_, &status, 0);
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline_) {
+      ADD_FAILURE() << "the run outlasted its time limit";
+      timedOut = true;
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   endingSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return events_;
 }
 
 bool HeadlessRun::readMore(int timeoutMs) {
-  if (timedOut) return false;
+  if (timedOut || output_ < 0) return false;
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
   int wait = static_cast<int>(std::max<long long>(left.count(), 0));
   if (timeoutMs >= 0) wait = std::min(wait, timeoutMs);

@@ -25,6 +25,8 @@ public:
   void send(const std::string& lines);
   // The end of the script, as finish() gives it, for a run that should not stop there.
   void closeInput();
+  // The transcript's reader goes away, as `| head -1` does after its line.
+  void closeOutput();
   void signal(int number);
   // Whether the process has `number` blocked yet, as its main does first thing.
   bool blocks(int number) const;

@@ -4,6 +4,7 @@
 #include "tests/support/spawn_lists.h"
 #include "tests/support/temporary_data_folder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -249,8 +250,14 @@ TEST_F(HeadlessRunTest, EachThreadIsNamedForWhatItDoes) {
   HeadlessRun program(data.path(), "", {"--contacts", "none"});
   program.keepTrayEvents = true;
   ASSERT_TRUE(program.waitForEvent("tray NIM_ADD icon 177"));
+  const auto named = ::testing::IsSupersetOf(
+      {"tervalo", "tervalo-program", "tervalo-phone", "tervalo-signals", "tervalo-stdout", "tervalo-stderr"});
+  // A thread names itself once it runs: on a loaded machine, perhaps after the tray's line.
   auto names = program.threadNames();
-  EXPECT_THAT(names, ::testing::IsSupersetOf({"tervalo", "tervalo-program", "tervalo-phone", "tervalo-signals"}));
+  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       !::testing::Value(names, named) && std::chrono::steady_clock::now() < deadline; names = program.threadNames())
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_THAT(names, named);
   // Only the main thread keeps the process's name; under ThreadSanitizer its own thread does too.
 #ifdef __SANITIZE_THREAD__
   const int keepingTheName = 2;
@@ -409,6 +416,48 @@ TEST_F(HeadlessRunTest, SilentModeExampleRejectsTheUnlistedCaller) {
   EXPECT_EQ(exitStatus, 0);
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "250\n");
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdelay.txt"), "250\n");
+}
+
+// As `tervalo --headless ... | head -1`: the reader goes away after the first line.
+// That ends the transcript, not the run: the script plays on, the lists are saved
+// with its edits, and the run ends as usual, without a complaint.
+TEST_F(HeadlessRunTest, AReaderThatGoesAwayEndsTheTranscriptNotTheRun) {
+  HeadlessRun program(data.path());
+  program.keepTrayEvents = true;
+  ASSERT_TRUE(program.waitForEvent("tray NIM_ADD icon 177"));
+  program.closeOutput();
+  program.send(exampleScript("silent_mode.txt"));
+  int exitStatus = -1;
+  program.finish(exitStatus);
+  EXPECT_EQ(program.endingSignal, 0);
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "250\n");
+  EXPECT_EQ(data.read("Documents and Settings/02Rejectdelay.txt"), "250\n");
+  EXPECT_EQ(program.errors(), std::vector<std::string>{});
+}
+
+// A transcript nobody reads (a frozen terminal, its 4 KiB full) holds neither the
+// phone nor the script: the calls are taken, and the run ends and saves its lists
+// while the output still waits; then the transcript comes whole.
+TEST_F(HeadlessRunTest, AnOutputNobodyReadsHoldsNoCall) {
+  HeadlessRun program(data.path());
+  ASSERT_GE(fcntl(program.output(), F_SETPIPE_SZ, 4096), 0);
+  std::string script;
+  std::vector<std::string> events;
+  for (int call = 0; call < 300; ++call) {
+    script += "ring 700333444\ngiveup\n";
+    events.insert(events.end(), {"ring 700333444", "gave up"});
+  }
+  program.send(script + "exit\n");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (data.read("Documents and Settings/01Acceptdelay.txt") != "100\n" &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "100\n") << "saved with the output unread";
+  int exitStatus = -1;
+  events.push_back("end 0");
+  EXPECT_EQ(program.finish(exitStatus), events);
+  EXPECT_EQ(exitStatus, 0);
 }
 
 // The example script edits the accept list through the dialogs, with the
@@ -629,7 +678,8 @@ TEST_F(HeadlessRunTest, OddListFilesAreLeftAloneAndNamed) {
 
 // Where the machine lets this test mount a small file system (as root, in a mount
 // namespace of its own that the program inherits), a full disk fails the save; the
-// failure is named on standard error and in the transcript, and the old file stays.
+// failure is named on standard error and in the transcript, the old file stays, and
+// the run ends with exit status 4.
 TEST_F(HeadlessRunTest, AFailedSaveIsNamedAndKeepsTheOldFile) {
   std::string small = data.at("small");
   std::filesystem::create_directory(small);
@@ -649,7 +699,7 @@ TEST_F(HeadlessRunTest, AFailedSaveIsNamedAndKeepsTheOldFile) {
   std::string delay = data.read("small/Documents and Settings/01Acceptdelay.txt");
   umount2(small.c_str(), MNT_DETACH);
   EXPECT_EQ(delay, "0100\n");
-  EXPECT_EQ(exitStatus, 0);
+  EXPECT_EQ(exitStatus, 4);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), "end 0");
   EXPECT_NE(std::ranges::find(events, "error: cannot save " + lists + "01Acceptdelay.txt: No space left on device"),

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <thread>
@@ -96,25 +97,30 @@ protected:
     EXPECT_EQ(pipe(pipeEnds), 0);
     EXPECT_EQ(write(pipeEnds[1], script.data(), script.size()), ssize_t(script.size()));
     close(pipeEnds[1]);
-    std::ostringstream out;
-    Transcript transcript(out, timeGetTime());
+    std::FILE* out = std::tmpfile();
     setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return PostMessageW(window, message, wParam, lParam);
     });
-    SimulatedPhone phone;
     {
-      ScriptRunner runner(pipeEnds[0], phone, transcript);
-      runner.setStartLimit(startLimitMs_);
-      runner_ = &runner;
-      ProgramHost host([&runner](int) { runner.stop(); }, [this] { return program_(); });
-      runner.run();
-      startFailed_ = runner.startFailed();
-      runner_ = nullptr;
+      Transcript transcript(fileno(out), timeGetTime());  // written to the end when it goes
+      SimulatedPhone phone;
+      {
+        ScriptRunner runner(pipeEnds[0], phone, transcript);
+        runner.setStartLimit(startLimitMs_);
+        runner_ = &runner;
+        ProgramHost host([&runner](int) { runner.stop(); }, [this] { return program_(); });
+        runner.run();
+        startFailed_ = runner.startFailed();
+        runner_ = nullptr;
+      }
+      phone.stop();
     }
-    phone.stop();
     close(pipeEnds[0]);
+    std::string written(static_cast<std::size_t>(lseek(fileno(out), 0, SEEK_END)), '\0');
+    EXPECT_EQ(pread(fileno(out), written.data(), written.size(), 0), ssize_t(written.size()));
+    std::fclose(out);
     std::vector<std::string> lines;
-    std::istringstream text(out.str());
+    std::istringstream text(written);
     for (std::string line; std::getline(text, line);) lines.push_back(line.substr(line.find(' ') + 1));
     return lines;
   }

@@ -52,13 +52,15 @@ TEST(TranscriptLinesTest, AShotNamesItsFileEscaped) {
   EXPECT_EQ(shotLine("\x1b[2J.png", ""), "shot \\x1B[2J.png");
 }
 
-TEST(TranscriptLinesTest, FileProblemsTrayChangesAndTheEnd) {
+TEST(TranscriptLinesTest, FileProblemsTrayChangesDroppedLinesAndTheEnd) {
   using Problem = crt::FileProblem;
   EXPECT_EQ(fileProblemLine({Problem::Kind::notSaved, "/d/x\n.txt", "No space left on device"}),
             "error: cannot save /d/x\\n.txt: No space left on device");
   EXPECT_EQ(fileProblemLine({Problem::Kind::notRegular, "/d/fifo", ""}),
             "warning: /d/fifo is not a regular file: it is neither read nor written, and its list starts empty");
   EXPECT_EQ(trayChangeLine({NIM_MODIFY, 5000, nullptr, 178}), "tray NIM_MODIFY icon 178");
+  EXPECT_EQ(droppedLinesLine(1), "warning: 1 line dropped: the output was not read in time");
+  EXPECT_EQ(droppedLinesLine(1409), "warning: 1409 lines dropped: the output was not read in time");
   EXPECT_EQ(endLine(0), "end 0");
 }
 
