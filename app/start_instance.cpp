@@ -22,9 +22,11 @@ HWND withOwnedWindows(HWND window) {
   return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(window) | 1);
 }
 
-void bringForward(HWND runningInstance) {
-  PostMessageW(runningInstance, WM_SHOWWINDOW, 0, 0);
-  SetForegroundWindow(withOwnedWindows(runningInstance));
+// Another process's window says whether it took each request.
+RunningInstance bringForward(HWND runningInstance) {
+  bool shown = PostMessageW(runningInstance, WM_SHOWWINDOW, 0, 0);
+  bool forward = SetForegroundWindow(withOwnedWindows(runningInstance));
+  return shown && forward ? RunningInstance::broughtForward : RunningInstance::silent;
 }
 
 // The main window's title and class name, from the string table.
@@ -40,10 +42,9 @@ WindowNames loadWindowNames(HINSTANCE instance) {
   return names;
 }
 
-bool bringForwardIfRunning(const WindowNames& names) {
+RunningInstance bringForwardIfRunning(const WindowNames& names) {
   HWND running = FindWindowW(names.className, names.title);
-  if (running) bringForward(running);
-  return running != nullptr;
+  return running ? bringForward(running) : RunningInstance::none;
 }
 
 // A call that already rings when the program starts raises no notification
@@ -77,7 +78,9 @@ bool registerMainWindowClass(HINSTANCE instance, LPCWSTR className) {
   return RegisterClassW(&windowClass) != 0;
 }
 
-bool bringRunningInstanceForward(HINSTANCE instance) { return bringForwardIfRunning(loadWindowNames(instance)); }
+RunningInstance bringRunningInstanceForward(HINSTANCE instance) {
+  return bringForwardIfRunning(loadWindowNames(instance));
+}
 
 bool startInstance(HINSTANCE instance) {
   app->instance = instance;
@@ -87,7 +90,7 @@ bool startInstance(HINSTANCE instance) {
   const WCHAR* title = names.title;
   const WCHAR* className = names.className;
 
-  if (bringForwardIfRunning(names)) {
+  if (bringForwardIfRunning(names) != RunningInstance::none) {
     leaveListFilesAlone();
     return false;
   }

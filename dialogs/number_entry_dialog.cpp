@@ -6,6 +6,8 @@
 #include "resources/resource_ids.h"
 #include "app/state/app_state.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TYPED_DIGITS = 15;
@@ -14,12 +16,23 @@ constexpr std::size_t NAME_CHARS_SHOWN = 10;
 HWND picker() { return GetDlgItem(app->numberEntryDialog, IDC_CONTACT_PICKER); }
 HWND field() { return GetDlgItem(app->numberEntryDialog, IDC_NUMBER_FIELD); }
 
+// C0, DEL and C1 controls (line breaks among them), and the line and paragraph separators.
+bool isControlOrLineBreak(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+// What OK takes: a valid number without a control character or line break. Typed
+// text is digits only; a contact's number may hold anything.
+bool isAcceptableNumber(const std::u16string& number) {
+  return NumberList::isValidNumber(number) && std::ranges::none_of(number, isControlOrLineBreak);
+}
+
 // Each item keeps its directory entry's index. All in one message, as a big
-// directory needs.
+// directory needs. Only contacts whose number OK would take are offered.
 void fillContactPicker() {
   ListItems items;
-  for (std::int32_t i = 0; static_cast<std::uint32_t>(i) < app->contactDirectory.count(); ++i)
-    items.push_back({FormatContactItem(app->contactDirectory.entryAt(i)), i});
+  for (std::int32_t i = 0; static_cast<std::uint32_t>(i) < app->contactDirectory.count(); ++i) {
+    NumberEntry entry = app->contactDirectory.entryAt(i);
+    if (isAcceptableNumber(entry.number)) items.push_back({FormatContactItem(entry), i});
+  }
   SendMessageW(picker(), CB_ADDITEMS, 0, reinterpret_cast<LPARAM>(&items));
 }
 
@@ -68,7 +81,7 @@ void TakePickedContact() {
 void AddEnteredNumber() {
   std::u16string number = enteredNumber();
   NumberList& other = otherList();
-  bool acceptable = NumberList::isValidNumber(number) && app->currentList->find(number) == -1;
+  bool acceptable = isAcceptableNumber(number) && app->currentList->find(number) == -1;
   if (acceptable && other.find(number) == -1) {
     addToCurrentList(number);
     app->currentList->save();

@@ -34,3 +34,7 @@ void writeListLine(crt::FILE* file, const std::u16string& text) {
   for (char16_t unit : text) crt::fputwc(unit, file);
   crt::fputwc(u'\n', file);
 }
+
+bool fitsListLine(std::u16string_view text) {
+  return text.find(u'\n') == std::u16string_view::npos && !text.ends_with(u'\r');
+}

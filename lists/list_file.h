@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 inline constexpr std::size_t maxLineLength = 512;
 
@@ -18,6 +19,9 @@ crt::FILE* openListFile(const std::u16string& path, const char* mode);
 bool readListLine(crt::FILE* file, std::u16string& line);
 // Writes `text` and a line feed.
 void writeListLine(crt::FILE* file, const std::u16string& text);
+// True when the line of `text` reads back as `text`: it holds no line feed, and does
+// not end in a carriage return, which the reader takes for half of a CR LF.
+bool fitsListLine(std::u16string_view text);
 
 // A list's two files are its path prefix followed directly by one of these.
 inline constexpr char16_t dataFileSuffix[] = u"data.txt";

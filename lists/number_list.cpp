@@ -1,22 +1,12 @@
 #include "lists/number_list.h"
 
+#include "lists/list_file.h"
+
 #include <string_view>
 
 namespace {
 
 constexpr std::u16string_view prefixes[] = {u"+48", u"32"};
-
-// C0, DEL and C1 controls (NUL, line feed, carriage return and the other line
-// breaks among them), and the line and paragraph separators.
-bool isControlOrLineBreak(char16_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
-
-bool isOneLineText(std::u16string_view text) {
-  for (char16_t c : text)
-    if (isControlOrLineBreak(c)) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -37,7 +27,7 @@ const NumberEntry& NumberList::operator[](std::int32_t index) const { return ent
 
 std::u16string NumberList::getTitle() const { return title; }
 
-bool NumberList::isValidNumber(const std::u16string& number) { return number.size() >= 4 && isOneLineText(number); }
+bool NumberList::isValidNumber(const std::u16string& number) { return number.size() >= 4; }
 
 // An entry e matches when the number is e, "+48" e or "32" e: so the entries to look
 // up are the number itself and what follows either prefix, and the first of them wins.
@@ -53,7 +43,7 @@ std::int32_t NumberList::find(const std::u16string& number) const {
 }
 
 bool NumberList::add(const std::u16string& number) {
-  if (!isOneLineText(number)) return false;
+  if (!fitsListLine(number)) return false;
   entries.append(NumberEntry{number, {}});
   indexAppended(firstPositions, entries);
   return true;

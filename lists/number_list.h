@@ -24,14 +24,13 @@ public:
   // `index` below count().
   const NumberEntry& operator[](std::int32_t index) const;
   std::u16string getTitle() const;
-  // At least 4 characters, and none a control character or line break, which
-  // would split the number's line in the list file.
+  // At least 4 characters.
   static bool isValidNumber(const std::u16string& number);
   // The first entry that `number` matches (it is the entry, or "+48" or "32" and
   // the entry), or -1.
   std::int32_t find(const std::u16string& number) const;
-  // Appends `number`; false, storing nothing, when it holds a control character
-  // or line break. Length and duplicates are the callers' to check.
+  // Appends `number`; false, storing nothing, when a line of the list file could
+  // not give it back (fitsListLine). Length and duplicates are the callers' to check.
   bool add(const std::u16string& number);
   // False, removing nothing, when `index` is not an entry's (-1 from find included).
   bool eraseAt(std::int32_t index);

@@ -166,6 +166,7 @@ void BM_IdleEmulator(benchmark::State& state) {
   TemporaryDataFolder data;
   std::filesystem::copy(TERVALO_EXAMPLE_DATA, data.path(), std::filesystem::copy_options::recursive);
   std::filesystem::create_directories(data.at("runtime"));
+  std::filesystem::permissions(data.at("runtime"), std::filesystem::perms::owner_all);  // a runtime folder is private
   std::vector<std::string> variables{"QT_QPA_PLATFORM=offscreen", "TERVALO_RUNTIME_DIR=" + data.at("runtime"),
                                      "HOME=" + data.path(), "XDG_RUNTIME_DIR=" + data.at("runtime")};
   std::vector<std::string> arguments{TERVALO_BINARY, "--data-dir", data.path()};

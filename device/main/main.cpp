@@ -4,7 +4,8 @@
 //
 // Exit status: the program's own (0), 1 when the data folder can't be used,
 // 2 for a command line that can't be followed, 3 when script lines were refused,
-// 4 when a list could not be saved, 5 when the program did not start (run_result.h).
+// 4 when a list could not be saved, 5 when the program did not start, 6 when a
+// running instance was found but did not answer (run_result.h).
 
 #include "device/contacts/contact_source_choice.h"
 #include "device/host/program_host.h"
@@ -27,6 +28,7 @@
 #include "platform/contacts/contact_source.h"
 #include "platform/crt/data_folder.h"
 #include "platform/crt/data_folder_lock.h"
+#include "platform/instance/runtime_folder.h"
 #include "platform/phone/message_poster.h"
 #include "platform/resources/resource_module.h"
 #include "platform/screen/quoted_text.h"
@@ -201,13 +203,19 @@ int main(int argc, char** argv) {
   if (lock->state() == crt::DataFolderLock::State::failed) return failToStart(lock->whyNot());
 
   Transcript transcript(STDOUT_FILENO, timeGetTime());
+  if (std::string note = chooseSharedWindowFolder().note; !note.empty()) {
+    writeError(escapedUtf8(note));
+    transcript.write(timeGetTime(), escapedUtf8(note));
+  }
   // A process without the lock is a second instance, found window or not.
   bool heldElsewhere = lock->state() == crt::DataFolderLock::State::heldElsewhere;
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
-  if (handOverToRunningInstance(loadEmbeddedResources(), search, transcript) || heldElsewhere) {
-    transcript.write(timeGetTime(), endLine(0));
+  RunningInstance running = handOverToRunningInstance(loadEmbeddedResources(), search, transcript);
+  if (running != RunningInstance::none || heldElsewhere) {
+    int status = running == RunningInstance::silent ? INSTANCE_DID_NOT_ANSWER : 0;
+    transcript.write(timeGetTime(), endLine(status));
     TerminationSignals::unblockInThisThread();
-    return 0;
+    return status;
   }
 
   setUpPlatform(*options);

@@ -21,6 +21,7 @@ inline constexpr int COMMAND_LINE_REFUSED = 2;
 inline constexpr int LINES_REFUSED = 3;
 inline constexpr int SAVE_FAILED = 4;
 inline constexpr int PROGRAM_DID_NOT_START = 5;
+inline constexpr int INSTANCE_DID_NOT_ANSWER = 6;  // a second start's: see second_start.h
 
 inline int exitStatus(const RunResult& result) {
   if (result.startFailed) return PROGRAM_DID_NOT_START;

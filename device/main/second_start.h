@@ -2,6 +2,7 @@
 // A start that finds another instance: it shows and brings the running one forward
 // and ends, having read and written nothing of the data folder.
 
+#include "app/win_main.h"
 #include "device/session/transcript.h"
 #include "platform/base/types.h"
 
@@ -11,6 +12,8 @@
 // window is looked for up to this long.
 inline constexpr std::chrono::milliseconds runningInstanceSearch{2000};
 
-// Looks for the running instance's window for up to `search` (0: once) and brings it
-// forward when found; says in the transcript how it went. True when it was found.
-bool handOverToRunningInstance(HINSTANCE resources, std::chrono::milliseconds search, Transcript& transcript);
+// Looks for the running instance's window for up to `search` (0: once) and asks it to
+// come forward when found; says in the transcript how it went: "brought forward" only
+// when the running instance answered.
+RunningInstance handOverToRunningInstance(HINSTANCE resources, std::chrono::milliseconds search,
+                                          Transcript& transcript);

@@ -59,6 +59,10 @@ std::string fileProblemLine(const crt::FileProblem& problem) {
     case Kind::tooLarge:
       return "warning: " + path + " is larger than " + std::to_string(crt::largestReadableFile >> 20) + " MiB" +
              leftAlone;
+    case Kind::cannotOpen:
+      return "warning: " + path + " cannot be opened (" + escapedUtf8(problem.reason) + ")" + leftAlone;
+    case Kind::untrustedLink:
+      return "warning: " + path + " is reached through a link, and " + escapedUtf8(problem.reason) + leftAlone;
     case Kind::notSaved: return "error: cannot save " + path + ": " + escapedUtf8(problem.reason);
     case Kind::partlyRead: return "warning: " + path + ": " + escapedUtf8(problem.reason);
   }

@@ -10,7 +10,12 @@ namespace crt {
 
 DataFolderLock::DataFolderLock() {
   FileSystem& files = currentFileSystem();
-  fd_ = files.open(resolveDataPath(lockFileName), OpenFor::lockFile);
+  std::string path = resolveDataPath(lockFileName);
+  fd_ = files.open(path, OpenFor::lockFile);
+  // A lock is taken as well on a file that can only be read (one made read-only, a
+  // read-only file system): it need not be written.
+  if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    fd_ = files.open(path, OpenFor::lockFileReadOnly);
   if (fd_ < 0) {
     whyNot_ = std::string(lockFileName) + ": cannot open it: " + std::strerror(errno);
     return;

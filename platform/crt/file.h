@@ -15,9 +15,11 @@ struct FILE {
   // A read or write failed: the stream can't be trusted any more. `error` says why.
   bool failed = false;
   int error = 0;
-  // Writing goes to `temporary`, which replaces `target` (the file `name` stands
-  // for, its links followed) when the stream closes whole.
+  // Writing goes to `temporary`, which replaces `target` when the stream closes
+  // whole; both are names in the open folder `folder` (not the stream's), where the
+  // file `name` stands for was found, its links followed.
   std::string name;
+  int folder = -1;
   std::string target;
   std::string temporary;
 

@@ -13,11 +13,15 @@ inline constexpr std::uint64_t largestReadableFile = std::uint64_t{256} << 20;
 
 struct FileProblem {
   enum class Kind {
-    notRegular,  // not a file after following links (a folder, a FIFO, a device, a dangling link):
-                 // neither read nor written this run
-    tooLarge,    // larger than largestReadableFile: neither read nor written this run
-    notSaved,    // a "w" stream could not be opened or completed; the old file stays
-    partlyRead,  // a bound stopped the reading of a file, which was used up to there
+    notRegular,     // not a file after following links (a folder, a FIFO, a device, a dangling link):
+                    // neither read nor written this run
+    tooLarge,       // larger than largestReadableFile: neither read nor written this run
+    cannotOpen,     // there, but it can't be opened (its mode, say): neither read nor written this run;
+                    // `reason` in the system's words
+    untrustedLink,  // reached through a link that can't be trusted (file_place.h): neither read nor
+                    // written this run; `reason` names the link or folder in doubt
+    notSaved,       // a "w" stream could not be opened or completed; the old file stays
+    partlyRead,     // a bound stopped the reading of a file, which was used up to there
   };
   Kind kind;
   std::string path;

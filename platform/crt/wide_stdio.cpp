@@ -1,6 +1,7 @@
 #include "platform/crt/wide_stdio.h"
 
 #include "platform/crt/data_folder.h"
+#include "platform/crt/file_place.h"
 #include "platform/crt/file_problems.h"
 #include "platform/crt/file_system.h"
 #include "platform/crt/utf8.h"
@@ -10,8 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <optional>
-#include <set>
 
 namespace crt {
 namespace {
@@ -20,9 +21,43 @@ using Kind = FileProblem::Kind;
 
 constexpr const char* temporaryMark = ".tmp-";
 
-// Files this run refused to read. They are not written either: what the program
-// would save in their place is an empty list, not what they hold.
-std::set<std::string> refusedFiles;
+// What this run knows of each file it opened, by path: where it stands, found when it
+// was first read (or written), so that a save goes there and nowhere else; or that it
+// was refused. A file refused for reading is not written either: what the program
+// would save in its place is an empty list, not what the file holds.
+struct KnownFile {
+  int folder = -1;  // open for the rest of the run
+  std::string name;
+  bool refused = false;
+};
+
+std::map<std::string, KnownFile> knownFiles;
+
+bool isRefused(const std::string& path) {
+  auto known = knownFiles.find(path);
+  return known != knownFiles.end() && known->second.refused;
+}
+
+void forgetFolder(KnownFile& known) {
+  if (known.folder >= 0) currentFileSystem().close(known.folder);
+  known.folder = -1;
+}
+
+KnownFile& remember(const std::string& path, const FilePlace& place) {
+  KnownFile& known = knownFiles[path];
+  forgetFolder(known);
+  known.folder = place.folder;
+  known.name = place.name;
+  return known;
+}
+
+FILE* refuse(const std::string& path, Kind kind, const std::string& reason = {}) {
+  KnownFile& known = knownFiles[path];
+  forgetFolder(known);
+  if (!known.refused) reportFileProblem({kind, path, reason});
+  known.refused = true;
+  return nullptr;
+}
 
 FILE* openStream(int fd) {
   if (fd < 0) return nullptr;
@@ -30,11 +65,6 @@ FILE* openStream(int fd) {
   stream->fd = fd;
   stream->readLeft = largestReadableFile;
   return stream;
-}
-
-FILE* refuse(const std::string& path, Kind kind) {
-  if (refusedFiles.insert(path).second) reportFileProblem({kind, path, {}});
-  return nullptr;
 }
 
 std::optional<Kind> unreadable(const FileStatus& status) {
@@ -45,25 +75,26 @@ std::optional<Kind> unreadable(const FileStatus& status) {
 
 // Only a regular file of bounded size is opened for reading, so that neither a FIFO
 // nor a device can hold the start up or fill the memory. With `create`, a missing file
-// is made empty where the name stands, never through a link: a link that leads
-// nowhere makes nothing elsewhere.
+// is made empty where the name stands (a link that leads nowhere is refused: it
+// makes nothing elsewhere).
 FILE* openForReading(const std::string& path, OpenFor use, bool create) {
-  if (refusedFiles.contains(path)) return nullptr;
+  if (isRefused(path)) return nullptr;
+  PlaceSearch search = findFilePlace(path);
+  if (search.outcome == PlaceSearch::Outcome::refused) return refuse(path, search.refusal, search.reason);
+  if (search.outcome != PlaceSearch::Outcome::found) return nullptr;
   FileSystem& files = currentFileSystem();
-  std::optional<FileStatus> found = files.status(path, true);
+  const KnownFile& known = remember(path, search.place);
+  std::optional<FileStatus> found = search.place.found;
   if (!found) {
-    bool missing = errno == ENOENT;
-    if (std::optional<FileStatus> name = files.status(path, false); name && name->kind == FileKind::link)
-      return refuse(path, Kind::notRegular);
-    if (!missing || !create) return nullptr;
-    int made = files.open(path, OpenFor::newFile);
+    if (search.place.error != ENOENT || !create) return nullptr;
+    int made = files.openAt(known.folder, known.name, OpenFor::newFile);
     if (made < 0) return nullptr;
     files.close(made);
-    found = FileStatus{FileKind::regular, 0};
+    found = FileStatus{FileKind::regular};
   }
   if (std::optional<Kind> kind = unreadable(*found)) return refuse(path, *kind);
-  int fd = files.open(path, use);
-  if (fd < 0) return nullptr;
+  int fd = files.openAt(known.folder, known.name, use);
+  if (fd < 0) return refuse(path, Kind::cannotOpen, std::strerror(errno));
   // It may have been swapped for something else since we looked.
   std::optional<FileStatus> opened = files.statusOf(fd);
   std::optional<Kind> kind = opened ? unreadable(*opened) : Kind::notRegular;
@@ -81,10 +112,18 @@ FILE* failSave(const std::string& name, const std::string& reason) {
 
 FILE* failSave(const std::string& name, int error) { return failSave(name, std::strerror(error)); }
 
-std::pair<std::string, std::string> folderAndName(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
-  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+// Where a save of `name` goes: where it was found when it was read, else where it is found now.
+const KnownFile* placeToSave(const std::string& name) {
+  if (auto known = knownFiles.find(name); known != knownFiles.end() && known->second.folder >= 0) return &known->second;
+  PlaceSearch search = findFilePlace(name);
+  if (search.outcome == PlaceSearch::Outcome::found) return &remember(name, search.place);
+  if (search.outcome == PlaceSearch::Outcome::notReached)
+    failSave(name, search.error);
+  else if (search.refusal == Kind::untrustedLink)
+    failSave(name, "it is reached through a link, and " + search.reason);
+  else
+    failSave(name, "not a regular file");
+  return nullptr;
 }
 
 // Ours: the file's name, the mark, then digits and dashes.
@@ -97,20 +136,19 @@ bool isTemporaryOf(const std::string& entry, const std::string& name) {
 
 // Left by a run that died while saving. Only one process saves the files of a data
 // folder (it holds the folder's lock), so no other save can be using them.
-void removeLeftoverTemporaries(const std::string& target) {
+void removeLeftoverTemporaries(const KnownFile& place) {
   FileSystem& files = currentFileSystem();
-  auto [folder, name] = folderAndName(target);
-  for (const std::string& entry : files.list(folder))
-    if (isTemporaryOf(entry, name)) files.remove(folder + entry);
+  for (const std::string& entry : files.listAt(place.folder))
+    if (isTemporaryOf(entry, place.name)) files.removeAt(place.folder, entry);
 }
 
-// A new file beside `target` with a name no other save uses, made exclusively; -1 with
-// errno set when none can be made.
-int createTemporary(const std::string& target, std::string& temporary) {
+// A new file beside the target with a name no other save uses, made exclusively; -1
+// with errno set when none can be made.
+int createTemporary(const KnownFile& place, std::string& temporary) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target + temporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    int fd = currentFileSystem().open(temporary, OpenFor::newFile);
+    temporary = place.name + temporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int fd = currentFileSystem().openAt(place.folder, temporary, OpenFor::newFile);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -120,35 +158,32 @@ int createTemporary(const std::string& target, std::string& temporary) {
 // the middle of writing would leave a truncated file. So "w" writes a temporary file
 // beside the target, and fclose puts it in the target's place only once every byte
 // is written and synced; otherwise the temporary goes and the old file stays whole.
-// A link is followed, and the file it leads to replaced: the link stays. Like "w"
-// proper, the open fails where the target can't be written. The new file is for the
-// user alone (mode 0600): the lists are personal data.
+// A link that was followed when the file was read stays, and the file it led to is
+// replaced; nothing that has become a link since is followed. Like "w" proper, the
+// open fails where the target can't be written. The new file is for the user alone
+// (mode 0600): the lists are personal data.
 FILE* openForReplacing(const std::string& name) {
-  if (refusedFiles.contains(name)) return nullptr;
+  if (isRefused(name)) return nullptr;
+  const KnownFile* place = placeToSave(name);
+  if (!place) return nullptr;
   FileSystem& files = currentFileSystem();
-  std::string target = name;
-  if (std::optional<FileStatus> found = files.status(name, false)) {
-    if (found->kind == FileKind::link) {
-      std::optional<std::string> resolved = files.resolve(name);
-      if (!resolved) return failSave(name, errno);
-      target = *resolved;
-      found = files.status(target, false);
-      if (!found) return failSave(name, errno);
-    }
+  if (std::optional<FileStatus> found = files.statusAt(place->folder, place->name)) {
+    if (found->kind == FileKind::link) return failSave(name, "it has become a link, which a save never follows");
     if (found->kind != FileKind::regular) return failSave(name, "not a regular file");
-    int probe = files.open(target, OpenFor::writing);
+    int probe = files.openAt(place->folder, place->name, OpenFor::writing);
     if (probe < 0) return failSave(name, errno);
     files.close(probe);
   } else if (errno != ENOENT) {
     return failSave(name, errno);
   }
-  removeLeftoverTemporaries(target);
+  removeLeftoverTemporaries(*place);
   std::string temporary;
-  FILE* stream = openStream(createTemporary(target, temporary));
+  FILE* stream = openStream(createTemporary(*place, temporary));
   if (!stream) return failSave(name, errno);
   stream->forWriting = true;
   stream->name = name;
-  stream->target = target;
+  stream->folder = place->folder;
+  stream->target = place->name;
   stream->temporary = temporary;
   return stream;
 }
@@ -189,27 +224,18 @@ void putByte(char16_t escaped, FILE* stream) {
   if (stream->bytes.size() >= FILE::bufferSize) flush(stream);
 }
 
-// Syncs the folder too, so that the rename itself survives a power cut.
-void syncFolderOf(const std::string& path) {
-  FileSystem& files = currentFileSystem();
-  int folder = files.open(folderAndName(path).first, OpenFor::folder);
-  if (folder < 0) return;
-  files.sync(folder);
-  files.close(folder);
-}
-
 bool finishReplacing(FILE* stream) {
   FileSystem& files = currentFileSystem();
   if (stream->pendingHigh) putCodePoint(replacementCharacter, stream);
   flush(stream);
   if (!stream->failed && !files.sync(stream->fd)) fail(stream, errno);
   if (!files.close(stream->fd)) fail(stream, errno);
-  if (!stream->failed && !files.rename(stream->temporary, stream->target)) fail(stream, errno);
+  if (!stream->failed && !files.renameAt(stream->folder, stream->temporary, stream->target)) fail(stream, errno);
   if (!stream->failed) {
-    syncFolderOf(stream->target);
+    files.sync(stream->folder);  // so that the rename itself survives a power cut
     return true;
   }
-  files.remove(stream->temporary);
+  files.removeAt(stream->folder, stream->temporary);
   failSave(stream->name, stream->error);
   return false;
 }

@@ -18,8 +18,10 @@ inline constexpr int endOfFile = -1;
 // the old file stays whole until the new one is complete, and a link stays a link).
 // Relative paths resolve in the data folder; `path` is UTF-8. nullptr when the file
 // can't be opened. "r" and "a+" open only regular files up to largestReadableFile
-// (file_problems.h); a file refused so is refused by "w" too for the rest of the run.
-// What could not be done is reported as a FileProblem.
+// (file_problems.h), through links only where file_place.h trusts them; a file
+// refused so, or one that is there but can't be opened, is refused by "w" too for the
+// rest of the run. "w" saves where the file was found when it was read. What could
+// not be done is reported as a FileProblem.
 FILE* fopen(const char* path, const char* mode);
 // 0, or endOfFile when a "w" stream could not be completed (the old file is then kept).
 int fclose(FILE* stream);

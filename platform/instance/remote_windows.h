@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the windows of the user's other processes. A proxy handle
-// lives while its connection does; PostMessageW and SetForegroundWindow on it
-// send the few requests the other side takes. Safe from any thread.
+// lives while its window can be reached; PostMessageW and SetForegroundWindow on
+// it send the few requests the other side takes, and succeed only when the other
+// side says it took them. Safe from any thread.
 
 #include "platform/base/types.h"
 #include "platform/instance/remote_request.h"
@@ -22,7 +23,8 @@ public:
   HWND find(const std::u16string& classKey, const std::u16string& title);
   // False for any handle but a proxy whose window is still there.
   bool isLive(HWND proxy);
-  // False when the handle is no live proxy or the request did not go out.
+  // False when the handle is no live proxy, or the request went unanswered (a
+  // while at most: REMOTE_REPLY_WAIT).
   bool send(HWND proxy, const RemoteRequest& request);
   void clear();
 
@@ -39,7 +41,8 @@ private:
   static constexpr std::uintptr_t FIRST_PROXY_HANDLE = std::uintptr_t{1} << 44;
   static constexpr std::uintptr_t HANDLE_STEP = 4;
 
-  HWND connect(const std::string& path);
+  static int connectToSameUser(const std::string& path);
+  bool reachable(Proxy& proxy);
   void drop(std::map<HWND, Proxy>::iterator proxy);
 
   std::mutex mutex_;

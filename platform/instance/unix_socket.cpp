@@ -1,7 +1,11 @@
 #include "platform/instance/unix_socket.h"
 
+#include "platform/instance/remote_request.h"
+
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,17 +21,30 @@ std::optional<sockaddr_un> socketAddress(const std::string& path) {
 
 int newSocket() { return socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0); }
 
+namespace {
+
+int failWith(int connection) {
+  int error = errno;
+  close(connection);
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+// The connect itself blocks, for a while at most: a listener whose queue is full
+// takes a moment to make room.
 int connectTo(const std::string& path) {
   auto address = socketAddress(path);
   if (!address) return -1;
-  int connection = newSocket();
+  int connection = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
   if (connection < 0) return -1;
-  if (connect(connection, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
-    int error = errno;
-    close(connection);
-    errno = error;
-    return -1;
-  }
+  auto wait = std::chrono::duration_cast<std::chrono::microseconds>(REMOTE_REPLY_WAIT).count();
+  timeval limit{static_cast<time_t>(wait / 1000000), static_cast<suseconds_t>(wait % 1000000)};
+  if (setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) return failWith(connection);
+  if (connect(connection, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
+    return failWith(connection);
+  if (fcntl(connection, F_SETFL, fcntl(connection, F_GETFL) | O_NONBLOCK) != 0) return failWith(connection);
   return connection;
 }
 

@@ -10,7 +10,8 @@
 std::optional<sockaddr_un> socketAddress(const std::string& path);
 // A new non-blocking, close-on-exec socket, or -1.
 int newSocket();
-// A connected, non-blocking, close-on-exec socket, or -1 (errno tells why).
+// A connected, non-blocking, close-on-exec socket, or -1 (errno tells why). Waits
+// up to REMOTE_REPLY_WAIT for room when the listener's queue is full.
 int connectTo(const std::string& path);
 // True when the process at the other end runs as our effective user.
 bool peerIsSameUser(int socket);

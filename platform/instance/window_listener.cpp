@@ -9,15 +9,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr int BACKLOG = 4;
-// Requests are one-shot; more connections than this at once are turned away.
-constexpr std::size_t MOST_CONNECTIONS = 8;
+using Clock = std::chrono::steady_clock;
+
+// There is no cap on connections: silent ones are closed soon instead, so that no
+// one can fill the listener and keep a second start out.
+constexpr int BACKLOG = SOMAXCONN;
 
 // Frees the path of a socket whose process is gone; false when the path must be left alone.
 bool clearStalePath(const std::string& path) {
@@ -86,37 +89,70 @@ WindowListener::~WindowListener() {
   close(stop_);
 }
 
+// Silent connections are closed after their requests are served, so that one whose
+// request waits is never taken for silent, however late this thread runs.
 void WindowListener::run() {
   nameThisThread("listen");
-  std::vector<pollfd> watched{{stop_, POLLIN, 0}, {listening_, POLLIN, 0}};
+  std::vector<Connection> connections;
+  std::vector<pollfd> watched;
+  Clock::time_point acceptFrom = Clock::now();
   for (;;) {
-    if (poll(watched.data(), watched.size(), -1) < 0) {
+    Clock::time_point now = Clock::now();
+    Clock::time_point wake = Clock::time_point::max();
+    for (const Connection& connection : connections) wake = std::min(wake, connection.heard + IDLE_CONNECTION_LIMIT);
+    bool accepting = now >= acceptFrom;
+    if (!accepting) wake = std::min(wake, acceptFrom);
+    watched.assign({{stop_, POLLIN, 0}, {accepting ? listening_ : -1, POLLIN, 0}});
+    for (const Connection& connection : connections) watched.push_back({connection.fd, POLLIN, 0});
+    auto untilWake = std::chrono::ceil<std::chrono::milliseconds>(std::max(wake - now, Clock::duration::zero()));
+    int timeout = wake == Clock::time_point::max() ? -1 : static_cast<int>(untilWake.count());
+    if (poll(watched.data(), watched.size(), timeout) < 0) {
       if (errno == EINTR) continue;
       break;
     }
     if (watched[0].revents) break;
-    for (std::size_t i = 2; i < watched.size(); ++i) {
-      if (!watched[i].revents) continue;
-      if (!serve(watched[i].fd)) {
-        close(watched[i].fd);
-        watched[i].fd = -1;
-      }
-    }
-    std::erase_if(watched, [](const pollfd& entry) { return entry.fd < 0; });
-    if (watched[1].revents & POLLIN) {
-      int connection = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (connection < 0) continue;
-      if (!peerIsSameUser(connection) || watched.size() - 2 >= MOST_CONNECTIONS)
-        close(connection);
+    now = Clock::now();
+    for (std::size_t i = 0; i < connections.size(); ++i) {
+      if (!watched[i + 2].revents) continue;
+      if (serve(connections[i].fd))
+        connections[i].heard = now;
       else
-        watched.push_back({connection, POLLIN, 0});
+        connections[i].ended = true;
     }
+    std::erase_if(connections, [now](const Connection& connection) {
+      if (!connection.ended && now - connection.heard < IDLE_CONNECTION_LIMIT) return false;
+      close(connection.fd);
+      return true;
+    });
+    if (watched[1].revents & POLLIN) acceptFrom = acceptAll(connections);
   }
-  for (std::size_t i = 2; i < watched.size(); ++i) close(watched[i].fd);
+  for (const Connection& connection : connections) close(connection.fd);
 }
 
-// One packet; false when the connection is to end: the peer hung up, or sent
-// a short, long or unknown packet.
+// Takes every waiting connection of our user; the others are closed at once. When
+// the process is out of descriptors, the connection heard from longest ago makes
+// room; with none to close, accepting waits a while. The time accepting may go on.
+Clock::time_point WindowListener::acceptAll(std::vector<Connection>& connections) {
+  for (;;) {
+    int connection = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (connection >= 0) {
+      if (peerIsSameUser(connection))
+        connections.push_back({connection, Clock::now(), false});
+      else
+        close(connection);
+      continue;
+    }
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if (errno != EMFILE && errno != ENFILE) return Clock::now();
+    if (connections.empty()) return Clock::now() + IDLE_CONNECTION_LIMIT;
+    auto oldest = std::ranges::min_element(connections, {}, &Connection::heard);
+    close(oldest->fd);
+    connections.erase(oldest);
+  }
+}
+
+// One packet, answered once it is handed on; false when the connection is to end:
+// the peer hung up, sent a short, long or unknown packet, or takes no reply.
 bool WindowListener::serve(int connection) {
   RemoteRequest request;
   char packet[sizeof request + 1];
@@ -126,5 +162,6 @@ bool WindowListener::serve(int connection) {
   std::memcpy(&request, packet, sizeof request);
   if (!isAllowedRequest(request)) return false;
   handler_(window_, request);
-  return true;
+  RemoteReply reply{REMOTE_REPLY_MAGIC, request.kind};
+  return send(connection, &reply, sizeof reply, MSG_DONTWAIT | MSG_NOSIGNAL) == ssize_t(sizeof reply);
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The socket through which other processes of the user reach one window, and
-// the thread that takes their requests. Stopping it removes the socket.
+// the thread that takes their requests. A connection that stays silent for
+// IDLE_CONNECTION_LIMIT is closed. Stopping it removes the socket.
 
 #include "platform/base/types.h"
 #include "platform/instance/remote_request.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -23,8 +26,15 @@ public:
   const std::string& path() const { return path_; }
 
 private:
+  struct Connection {
+    int fd;
+    std::chrono::steady_clock::time_point heard;  // accepted, or its last request
+    bool ended;                                   // it hung up, or sent what is not taken
+  };
+
   WindowListener(std::string path, int listening, int stop, HWND window, RemoteRequestHandler handler);
   void run();
+  std::chrono::steady_clock::time_point acceptAll(std::vector<Connection>& connections);
   bool serve(int connection);
 
   std::string path_;

@@ -1,7 +1,9 @@
 #pragma once
-// A UTF-16 text as one line of UTF-8: backslash, quote, line feed, carriage
-// return and tab escaped as \\ \" \n \r \t, other control characters as
-// \xNN; a lone surrogate becomes U+FFFD.
+// A UTF-16 text as one line of UTF-8 that reads as what it holds: backslash,
+// quote, line feed, carriage return and tab escaped as \\ \" \n \r \t, other
+// ASCII controls as \xNN, and what would show as something else or not at all
+// (C1 controls, the line and paragraph separators, format characters such as
+// the bidi overrides) as \u{XXXX}; a lone surrogate becomes U+FFFD.
 
 #include <string>
 #include <string_view>

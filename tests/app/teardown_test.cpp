@@ -11,17 +11,14 @@ class RecordingFileSystem : public crt::FailingFileSystem {
 public:
   std::vector<std::string> events;
 
-  int open(const std::string& path, crt::OpenFor use) override {
-    if (use == crt::OpenFor::update) events.push_back("load " + fileName(path));
-    return FailingFileSystem::open(path, use);
+  int openAt(int folder, const std::string& name, crt::OpenFor use) override {
+    if (use == crt::OpenFor::update) events.push_back("load " + name);
+    return FailingFileSystem::openAt(folder, name, use);
   }
-  bool rename(const std::string& from, const std::string& to) override {
-    events.push_back("save " + fileName(to));
-    return FailingFileSystem::rename(from, to);
+  bool renameAt(int folder, const std::string& from, const std::string& to) override {
+    events.push_back("save " + to);
+    return FailingFileSystem::renameAt(folder, from, to);
   }
-
-private:
-  static std::string fileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 };
 
 using TeardownTest = AppFixture;

@@ -17,6 +17,18 @@ using Numbers = std::vector<std::u16string>;
 HWND entryItem(int id) { return GetDlgItem(app->numberEntryDialog, id); }
 void tapOk() { ListEditingFixture::tap(entryItem(IDC_NUMBER_OK)); }
 
+// The contact list's items in list order.
+Numbers pickerItems() {
+  HWND picker = entryItem(IDC_CONTACT_PICKER);
+  Numbers items;
+  for (WPARAM i = 0; static_cast<LRESULT>(i) < SendMessageW(picker, CB_GETCOUNT, 0, 0); ++i) {
+    std::u16string item(64, u'\0');
+    item.resize(static_cast<std::size_t>(SendMessageW(picker, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+    items.push_back(item);
+  }
+  return items;
+}
+
 TEST_F(NumberEntryTest, TypedNumbersNeedFourDigitsAndStopAtFifteen) {
   struct Row {
     std::u16string typed;
@@ -60,16 +72,8 @@ TEST_F(NumberEntryTest, TheContactListHoldsEveryContactSortedWithNoneSelected) {
                                            contact(u"700333444", u"Anna")});
   openListDialog(ACCEPT_LIST);
   runNumberEntry({[&] {
-                    HWND picker = entryItem(IDC_CONTACT_PICKER);
-                    std::vector<std::u16string> items;
-                    for (WPARAM i = 0; static_cast<LRESULT>(i) < SendMessageW(picker, CB_GETCOUNT, 0, 0); ++i) {
-                      std::u16string item(64, u'\0');
-                      item.resize(static_cast<std::size_t>(
-                          SendMessageW(picker, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
-                      items.push_back(item);
-                    }
-                    EXPECT_EQ(items, (Numbers{u" (600111222)", u"Anna (700333444)", u"Zenon (501234567)"}));
-                    EXPECT_EQ(SendMessageW(picker, CB_GETCURSEL, 0, 0), CB_ERR);
+                    EXPECT_EQ(pickerItems(), (Numbers{u" (600111222)", u"Anna (700333444)", u"Zenon (501234567)"}));
+                    EXPECT_EQ(SendMessageW(entryItem(IDC_CONTACT_PICKER), CB_GETCURSEL, 0, 0), CB_ERR);
                     EXPECT_EQ(GetFocus(), entryItem(IDC_NUMBER_FIELD));
                     EXPECT_FALSE(IsWindowEnabled(app->listDialog)) << "the list dialog waits for it";
                   },
@@ -225,14 +229,23 @@ TEST_F(NumberEntryTest, TheMoveQuestionIsOwnedByTheDialogAndAskedOnce) {
   EXPECT_EQ(rejectFile(), "501234567\n");
 }
 
-// A picked number holding a control character or line break is invalid input:
-// the dialog closes, nothing is stored and nothing is asked.
-TEST_F(NumberEntryTest, APickedNumberWithAControlCharacterIsNotAdded) {
-  for (const char16_t* number : {u"501\n234567", u"501234567\r", u"501\t234", u"5012\x1b" u"34"}) {
-    SCOPED_TRACE(testing::PrintToString(std::u16string(number)));
-    start("", "600111222\n", std::vector<ContactRecord>{contact(number, u"Anna")});
-    openListDialog(ACCEPT_LIST);
-    runNumberEntry({tapComboArrow, [] { tapDroppedItem(u"Anna"); }, tapOk});
+// A contact's number OK would refuse is not offered: one too short, or one holding
+// a control character or line break, which could split the number's line or make
+// it read as another. Should such a text reach the field, OK refuses it as any
+// invalid input: the dialog closes, nothing is stored and nothing is asked.
+TEST_F(NumberEntryTest, NumbersOkWouldRefuseAreNeitherOfferedNorTaken) {
+  const std::u16string refused[] = {u"123",        u"501\n234567",  u"501234567\r", u"501\t234",
+                                    u"501234\x1b", u"5012\u009b34", u"5012\u202834"};
+  std::vector<ContactRecord> contacts{contact(u"+48 501-234", u"Gosia")};
+  for (const std::u16string& number : refused) contacts.push_back(contact(number, u"Anna"));
+  start("", "600111222\n", contacts);
+  openListDialog(ACCEPT_LIST);
+  for (const std::u16string& number : refused) {
+    SCOPED_TRACE(testing::PrintToString(number));
+    runNumberEntry(
+        {[] { EXPECT_EQ(pickerItems(), Numbers{u"Gosia (+48 501-234)"}); },
+         [&] { SendMessageW(entryItem(IDC_NUMBER_FIELD), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(number.c_str())); },
+         tapOk});
     EXPECT_TRUE(numbersOf(app->acceptList).empty());
     EXPECT_TRUE(lines().empty());
     EXPECT_EQ(acceptFile(), "");

@@ -61,11 +61,28 @@ TEST_F(NumberListFiles, LoadKeepsValidLinesThatFindDoesNotReport) {
       {"last line without a line feed", "1111\n2222", {u"1111", u"2222"}},
       {"text ends at a NUL", std::string("1234\0abc\n12\0 3456\n5678\0", 23), {u"1234", u"5678"}},
       {"CR LF line ends", "501234567\r\n600111222\r\n", {u"501234567", u"600111222"}},
-      {"a line with a control character is no number", "5012\t34567\n6001\x1b" "11222\n4444\n", {u"4444"}},
-      {"a byte that is not UTF-8 stands as U+DC80 and the byte", "50\xFF" "1234\n", {u"50\xDCFF" u"1234"}},
-      {"beyond the BMP counts two units", "\xF0\x9F\x98\x80" "12\n", {u"\U0001F600" u"12"}},
-      {"a long line keeps 512 and skips the rest", sevens + "\n4444\n",
-       {std::u16string(512, u'7'), u"4444"}},
+      {"controls are kept as they stand",
+       "5012\t34567\n6001\x1b"
+       "11222\n\xC2\x9B"
+       "123\n",
+       {u"5012\t34567",
+        u"6001\x1b"
+        u"11222",
+        u"\u009B"
+        u"123"}},
+      {"a CR inside a line stays", "12\r34\n", {u"12\r34"}},
+      {"a line ending in a CR can't be written back as it is", "1234\r\r\n5678\n9999\r", {u"5678"}},
+      {"a byte that is not UTF-8 stands as U+DC80 and the byte",
+       "50\xFF"
+       "1234\n",
+       {u"50\xDCFF"
+        u"1234"}},
+      {"beyond the BMP counts two units",
+       "\xF0\x9F\x98\x80"
+       "12\n",
+       {u"\U0001F600"
+        u"12"}},
+      {"a long line keeps 512 and skips the rest", sevens + "\n4444\n", {std::u16string(512, u'7'), u"4444"}},
       {"a line of exactly 512", std::string(512, '7') + "\n4444", {std::u16string(512, u'7'), u"4444"}},
       {"a long last line ends the file", "4444\n" + sevens, {u"4444", std::u16string(512, u'7')}},
   };
@@ -118,8 +135,16 @@ TEST_F(NumberListFiles, SaveWritesEntriesInListOrder) {
   EXPECT_EQ(numbersOf(*open()), (std::vector<std::u16string>{u"AAAA", u"BBBB", u"\U0001F600" u"12", u"CCCC"}));
 }
 
-TEST_F(NumberListFiles, LoadAndSaveKeepBytesThatAreNotUtf8) {
-  const std::string bytes = "50\xFF" "1234\n\xC3(\x80 9999\n\xED\xA0\x80\xE2\x82" "1\n\xC3\xA9t\xE9!\n";
+// A hand-edited line is kept as it stands, whatever it holds: bytes that are not
+// UTF-8, tabs, escapes, C1 controls, bidi overrides.
+TEST_F(NumberListFiles, LoadAndSaveGiveEveryLineBack) {
+  const std::string bytes =
+      "50\xFF"
+      "1234\n\xC3(\x80 9999\n\xED\xA0\x80\xE2\x82"
+      "1\n\xC3\xA9t\xE9!\n"
+      "5012\t34567\n\x1b[2J600111222\n\xC2\x9B"
+      "31m700\n\xE2\x80\xAE"
+      "765432105\n";
   folder.write(dataFile, bytes);
   open();
   EXPECT_EQ(folder.read(dataFile), bytes);

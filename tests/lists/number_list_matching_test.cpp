@@ -101,31 +101,22 @@ TEST(NumberListValidity, AtLeastFourUnits) {
 
 // A number is one line of the list file: a line feed in it (say from a vCard's
 // escaped "\n") would write two lines, the second read back as a number of its
-// own at the next start. No control character or line break is stored.
-TEST_F(NumberListMatching, ControlCharactersAndLineBreaksAreNeverStored) {
-  std::vector<char16_t> refused;
-  for (char16_t c = 0; c < 0x20; ++c) refused.push_back(c);
-  for (char16_t c = 0x7F; c <= 0x9F; ++c) refused.push_back(c);
-  refused.push_back(0x2028);
-  refused.push_back(0x2029);
+// own at the next start, and a carriage return at its end would be read back as
+// half of a CR LF. Neither is stored; any other text is, controls included.
+TEST_F(NumberListMatching, OnlyWhatALineCanGiveBackIsStored) {
   auto list = listOf({});
-  for (char16_t c : refused) {
-    for (const std::u16string& number : {std::u16string(1, c) + u"501234567", u"501" + std::u16string(1, c) + u"234567",
-                                  u"501234567" + std::u16string(1, c)}) {
-      SCOPED_TRACE(testing::Message() << "U+" << std::hex << unsigned{c} << " at " << number.find(c));
-      EXPECT_FALSE(NumberList::isValidNumber(number));
-      EXPECT_FALSE(list->add(number));
-    }
+  for (const char16_t* number : {u"\n501234567", u"501\n234567", u"501234567\n", u"501234567\r"}) {
+    SCOPED_TRACE(testing::PrintToString(number));
+    EXPECT_FALSE(list->add(number));
   }
   EXPECT_EQ(list->count(), 0u);
-
-  for (char16_t kept : {u' ', u'~', u'+', char16_t{0xA0}, char16_t{0xFFFD}}) {
-    std::u16string number = u"501" + std::u16string(1, kept) + u"234567";
-    SCOPED_TRACE(testing::Message() << "U+" << std::hex << unsigned{kept});
+  for (const char16_t* number : {u"\r501234567", u"501\r234567", u"501\t234567", u"501234567\x1b", u"501\u0085234567",
+                                 u"501\u2028234567", u"501\u202E234567"}) {
+    SCOPED_TRACE(testing::PrintToString(number));
     EXPECT_TRUE(NumberList::isValidNumber(number));
     EXPECT_TRUE(list->add(number));
   }
-  EXPECT_EQ(list->count(), 5u);
+  EXPECT_EQ(list->count(), 7u);
 }
 
 }  // namespace

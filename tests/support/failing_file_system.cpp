@@ -15,12 +15,18 @@ long allowance(long limit, long done, std::size_t wanted) {
 
 }  // namespace
 
+bool FailingFileSystem::failsOpenOf(const std::string& path) const {
+  if (failOpensOf.empty() || path.find(failOpensOf) == std::string::npos) return false;
+  errno = EACCES;
+  return true;
+}
+
 int FailingFileSystem::open(const std::string& path, OpenFor use) {
-  if (!failOpensOf.empty() && path.find(failOpensOf) != std::string::npos) {
-    errno = EACCES;
-    return -1;
-  }
-  return systemFileSystem().open(path, use);
+  return failsOpenOf(path) ? -1 : systemFileSystem().open(path, use);
+}
+
+int FailingFileSystem::openAt(int folder, const std::string& name, OpenFor use) {
+  return failsOpenOf(name) ? -1 : systemFileSystem().openAt(folder, name, use);
 }
 
 long FailingFileSystem::read(int fd, char* buffer, std::size_t size) {
@@ -53,32 +59,32 @@ bool FailingFileSystem::sync(int fd) {
 
 bool FailingFileSystem::close(int fd) { return systemFileSystem().close(fd); }
 
-bool FailingFileSystem::rename(const std::string& from, const std::string& to) {
-  if (!failRename) return systemFileSystem().rename(from, to);
+bool FailingFileSystem::renameAt(int folder, const std::string& from, const std::string& to) {
+  if (!failRename) return systemFileSystem().renameAt(folder, from, to);
   errno = EROFS;
   return false;
 }
 
-bool FailingFileSystem::remove(const std::string& path) { return systemFileSystem().remove(path); }
+bool FailingFileSystem::removeAt(int folder, const std::string& name) {
+  return systemFileSystem().removeAt(folder, name);
+}
 
 bool FailingFileSystem::mkdir(const std::string& path, unsigned mode) {
   return systemFileSystem().mkdir(path, mode);
 }
 
-std::optional<FileStatus> FailingFileSystem::status(const std::string& path, bool followLinks) {
-  return systemFileSystem().status(path, followLinks);
+std::optional<FileStatus> FailingFileSystem::statusAt(int folder, const std::string& name) {
+  return systemFileSystem().statusAt(folder, name);
 }
 
 std::optional<FileStatus> FailingFileSystem::statusOf(int fd) { return systemFileSystem().statusOf(fd); }
 
-std::optional<std::string> FailingFileSystem::resolve(const std::string& path) {
-  return systemFileSystem().resolve(path);
+std::optional<std::string> FailingFileSystem::readLinkAt(int folder, const std::string& name) {
+  return systemFileSystem().readLinkAt(folder, name);
 }
 
 bool FailingFileSystem::lock(int fd) { return systemFileSystem().lock(fd); }
 
-std::vector<std::string> FailingFileSystem::list(const std::string& folder) {
-  return systemFileSystem().list(folder);
-}
+std::vector<std::string> FailingFileSystem::listAt(int folder) { return systemFileSystem().listAt(folder); }
 
 }  // namespace crt

@@ -11,13 +11,16 @@
 
 #include <sys/types.h>
 
+class TestUser;
+
 class HeadlessRun {
 public:
   // `runtimeFolder` is where instances find each other: an empty one keeps the run
   // from meeting any other. `arguments` and `environment` are added to the usual.
+  // With `user`, the program runs as that user.
   explicit HeadlessRun(const std::string& dataFolder, const std::string& runtimeFolder = "",
-                       const std::vector<std::string>& arguments = {},
-                       const std::vector<std::string>& environment = {});
+                       const std::vector<std::string>& arguments = {}, const std::vector<std::string>& environment = {},
+                       const TestUser* user = nullptr);
   ~HeadlessRun();
   HeadlessRun(const HeadlessRun&) = delete;
   HeadlessRun& operator=(const HeadlessRun&) = delete;

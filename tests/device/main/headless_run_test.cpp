@@ -486,14 +486,14 @@ TEST_F(HeadlessRunTest, TheListEditingExampleChangesTheListFiles) {
 }
 
 // A contact's number with an escaped line feed would write two lines to the
-// list file, the second a number of its own at the next start: it is refused
-// as any invalid input is, and the list file keeps one number a line.
+// list file, the second a number of its own at the next start: it is not
+// offered, and the list file keeps one number a line.
 TEST_F(HeadlessRunTest, APickedNumberWithALineBreakIsNotStored) {
   data.write("contacts.vcf", "BEGIN:VCARD\nVERSION:3.0\nFN:Mallory\nTEL;TYPE=CELL:700333444\\n600111222\nEND:VCARD\n");
   int exitStatus = -1;
   auto events = run("tray\nmenu 32778\ntap 318 273\npick Mallory\ntap 197 337\ntap 318 366\nexit\n", exitStatus);
   EXPECT_EQ(exitStatus, 0);
-  EXPECT_EQ(events, std::vector<std::string>{"end 0"});
+  EXPECT_EQ(events, (std::vector<std::string>{"pick Mallory: no item starts so", "end 0"}));
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "501234567\n");
 }
 

@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 // (an override reverses what follows): escaped once the transcript's escaping
 // covers them.
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_WiderControls, ModemPhoneEscapeTest,
+    WiderControls, ModemPhoneEscapeTest,
     ::testing::Values(EscapeCase{"C1", "+1555\u009b2J", "Not\u009b2J authorized", "ring +1555\\u{009B}2J",
                                  "answer failed: Not\\u{009B}2J authorized"},
                       EscapeCase{"Bidi", "+1555\u202e7654\u2066", "Not\u202e authorized", "ring +1555\\u{202E}7654\\u{2066}",

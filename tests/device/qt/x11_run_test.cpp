@@ -270,6 +270,8 @@ protected:
     // Written back at the end, from the lists' memory: its absence shows whether they were saved.
     std::filesystem::remove(data.at("Documents and Settings/02Rejectdelay.txt"));
     std::filesystem::create_directories(data.at("runtime"));
+    // Private, as a runtime folder must be: one that is not would give way to the user's cache folder.
+    std::filesystem::permissions(data.at("runtime"), std::filesystem::perms::owner_all);
   }
 
   std::string headlessTranscript(const std::string& script) {

@@ -2,6 +2,7 @@
 #include "platform/crt/data_folder_lock.h"
 #include "tests/support/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
+#include "tests/support/test_users.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,28 @@ TEST(DataFolder, OneLockHolderAtATime) {
   EXPECT_EQ(throughALink.state(), State::failed);
   EXPECT_EQ(throughALink.whyNot(), "tervalo.lock: cannot open it: Too many levels of symbolic links");
   EXPECT_FALSE(scratch.exists("elsewhere"));
+}
+
+// A lock file of the user's own that only reads (mode 0444) is locked all the same:
+// a lock needs no writing. In that user's run, as root may write anything.
+TEST(DataFolder, ALockFileThatOnlyReadsIsLockedAllTheSame) {
+  TestUser alice;
+  ASSERT_TRUE(alice.made()) << alice.whyNot();
+  TemporaryDataFolder scratch;
+  scratch.write(crt::lockFileName, "");
+  std::filesystem::permissions(scratch.at(crt::lockFileName), std::filesystem::perms::others_read |
+                                                                  std::filesystem::perms::group_read |
+                                                                  std::filesystem::perms::owner_read);
+  ASSERT_TRUE(alice.own(scratch.path()));
+  using State = crt::DataFolderLock::State;
+  int result = runAs(alice, [] {
+    crt::DataFolderLock first;
+    if (first.state() != State::held) return 1;
+    crt::DataFolderLock second;
+    return second.state() == State::heldElsewhere ? 0 : 2;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(scratch.mode(crt::lockFileName), 0444u);
 }
 
 }  // namespace

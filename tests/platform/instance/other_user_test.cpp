@@ -5,11 +5,11 @@
 #include "platform/instance/remote_request.h"
 #include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
+#include "tests/support/test_users.h"
 
 #include <cerrno>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ constexpr uid_t NOBODY = 65534;
 class OtherUserTest : public SharedWindowTest {
 protected:
   void SetUp() override {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to run a child as another user";
+    ASSERT_EQ(geteuid(), 0u) << "running a child as another user needs root; run the tests as root, as CI does";
     SharedWindowTest::SetUp();
   }
 
@@ -33,7 +33,7 @@ protected:
     pid_t child = fork();
     if (child == 0) {
       // Only system calls from here on: the parent has other threads.
-      if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(100);
+      if (!becomeUser(NOBODY, NOBODY)) _exit(100);
       _exit(body());
     }
     int status = 0;

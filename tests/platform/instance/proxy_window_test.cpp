@@ -3,8 +3,13 @@
 #include "host_peer.h"
 #include "shared_folder.h"
 
+#include "platform/instance/runtime_folder.h"
+#include "platform/instance/unix_socket.h"
 #include "platform/window/messages.h"
 #include "platform/window/window_system.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -49,6 +54,40 @@ TEST_F(SharedWindowTest, StandInPassesOnTheWhitelistAndLivesAsLongAsTheWindow) {
   EXPECT_FALSE(PostMessageW(proxy, WM_SHOWWINDOW, 0, 0));
   EXPECT_EQ(FindWindowW(u"HostWindow", u"Host title"), nullptr);
   EXPECT_TRUE(folderEntries().empty()) << "the process took its socket with it";
+}
+
+// The host closes the stand-in's silent connection; the stand-in connects anew
+// when it is used, and its requests are still taken.
+TEST_F(SharedWindowTest, AStandInOutlivesItsSilentConnection) {
+  HostPeer host("HostWindow", "Host title");
+  ASSERT_TRUE(host.ready());
+  HWND proxy = FindWindowW(u"HostWindow", u"Host title");
+  ASSERT_NE(proxy, nullptr);
+  // Accepted after the stand-in's, so closed no sooner.
+  int later = connectTo(*sharePath(folder, u"hostwindow", u"Host title"));
+  ASSERT_GE(later, 0);
+  EXPECT_TRUE(closedByListener(later));
+  close(later);
+  EXPECT_TRUE(IsWindow(proxy));
+  EXPECT_TRUE(PostMessageW(proxy, WM_SHOWWINDOW, 3, 4));
+  EXPECT_TRUE(SetForegroundWindow(proxy));
+  EXPECT_EQ(host.posted(2),
+            (std::vector<std::string>{line(WM_SHOWWINDOW, 3, 4), line(WM_BRING_FORWARD_REQUEST, 0, 0)}));
+  EXPECT_EQ(host.finish(), PEER_DONE);
+}
+
+// A socket at the window's place that takes connections but never answers: the
+// requests fail, after a while, rather than pass for taken.
+TEST_F(SharedWindowTest, AWindowThatNeverAnswersTakesNoRequest) {
+  int silent = newSocket();
+  auto address = socketAddress(*sharePath(folder, u"silentwindow", u"Silent"));
+  ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&*address), sizeof *address), 0);
+  ASSERT_EQ(listen(silent, 4), 0);
+  HWND proxy = FindWindowW(u"SilentWindow", u"Silent");
+  ASSERT_NE(proxy, nullptr) << "found: its connection waits to be accepted";
+  EXPECT_FALSE(PostMessageW(proxy, WM_SHOWWINDOW, 0, 0));
+  EXPECT_FALSE(IsWindow(proxy)) << "given up";
+  close(silent);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "platform/window/window_system.h"
 #include "tests/support/spawn_lists.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -18,14 +20,16 @@ SharedWindowTest* SharedWindowTest::running = nullptr;
 void SharedWindowTest::SetUp() {
   resetWindowSystem();
   running = this;
-  if (const char* setting = std::getenv("TERVALO_RUNTIME_DIR")) {
-    hadSetting = true;
-    savedSetting = setting;
+  for (const char* name : settingNames) {
+    const char* setting = std::getenv(name);
+    savedSettings.push_back(setting ? std::optional<std::string>(setting) : std::nullopt);
   }
   char pattern[] = "/tmp/tervalo-instance-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   folder = pattern;
   useFolder(folder);
+  // Where a refused folder's stand-in is looked for.
+  setenv("XDG_CACHE_HOME", (folder + "/cache").c_str(), 1);
   for (LPCWSTR name : {programClass, platformClass}) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = &SharedWindowTest::procedure;
@@ -41,10 +45,12 @@ void SharedWindowTest::TearDown() {
   running = nullptr;
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   std::filesystem::remove_all(folder);
-  if (hadSetting)
-    setenv("TERVALO_RUNTIME_DIR", savedSetting.c_str(), 1);
-  else
-    unsetenv("TERVALO_RUNTIME_DIR");
+  for (std::size_t i = 0; i < std::size(settingNames); ++i) {
+    if (savedSettings[i])
+      setenv(settingNames[i], savedSettings[i]->c_str(), 1);
+    else
+      unsetenv(settingNames[i]);
+  }
 }
 
 LRESULT SharedWindowTest::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -96,4 +102,11 @@ std::vector<MSG> SharedWindowTest::takePosted(std::size_t count) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return taken;
+}
+
+bool SharedWindowTest::closedByListener(int connection) {
+  pollfd watched{connection, POLLIN, 0};
+  if (poll(&watched, 1, 30000) != 1) return false;
+  char byte;
+  return recv(connection, &byte, 1, 0) <= 0;
 }

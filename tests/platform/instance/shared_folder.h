@@ -1,8 +1,9 @@
 #pragma once
 // A fresh window system and a private runtime folder of its own for every
-// test, two window classes (one the program's, shared with other processes,
-// one registered as the platform registers its own), and a second process to
-// look for the windows.
+// test (with the cache folder in it, where a refused folder's stand-in goes),
+// two window classes (one the program's, shared with other processes, one
+// registered as the platform registers its own), and a second process to look
+// for the windows.
 
 #include "platform/window/api.h"
 
@@ -36,6 +37,8 @@ protected:
   std::vector<MSG> takePosted(std::size_t count);
   // The next posted message, without waiting; paint messages are dispatched on the way.
   std::optional<MSG> nextPosted();
+  // True when the listener closed the connection, within a limit that only ends a test that would hang.
+  static bool closedByListener(int connection);
 
   std::string folder;  // private to the test, removed after it
   std::vector<MSG> delivered;
@@ -43,6 +46,6 @@ protected:
 private:
   static LRESULT procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static SharedWindowTest* running;
-  std::string savedSetting;
-  bool hadSetting = false;
+  static constexpr const char* settingNames[] = {"TERVALO_RUNTIME_DIR", "XDG_CACHE_HOME"};
+  std::vector<std::optional<std::string>> savedSettings;
 };

@@ -2,6 +2,8 @@
 
 #include "shared_folder.h"
 
+#include "tests/support/test_users.h"
+
 #include "platform/instance/remote_request.h"
 #include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
@@ -9,10 +11,13 @@
 #include "platform/window/window_system.h"
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -114,30 +119,55 @@ TEST_F(SharedWindowTest, LiveSocketOrOtherFileAtThePathIsLeftAlone) {
   close(live);
 }
 
-TEST_F(SharedWindowTest, FoldersOthersCouldEnterAreRefused) {
-  std::string open = folder + "/open", link = folder + "/link", good = folder + "/good";
+// A folder that is not a folder of ours with mode 0700 (one another user made
+// first, say) is passed over for "tervalo" in the cache folder, and a note says
+// which and why; the user's other processes meet there all the same.
+TEST_F(SharedWindowTest, AFolderNotOursAndPrivateGivesWayToTheCacheFolder) {
+  TestUser mallory;
+  ASSERT_TRUE(mallory.made()) << mallory.whyNot();
+  std::string open = folder + "/open", link = folder + "/link", foreign = folder + "/foreign", file = folder + "/file";
+  std::string standIn = folder + "/cache/tervalo";
   ASSERT_EQ(mkdir(open.c_str(), 0755), 0);
   ASSERT_EQ(chmod(open.c_str(), 0755), 0);  // whatever the umask
-  ASSERT_EQ(mkdir(good.c_str(), 0700), 0);
-  ASSERT_EQ(symlink(good.c_str(), link.c_str()), 0);
-  std::vector<std::string> refused{open, link};
-  if (geteuid() == 0) {
-    std::string foreign = folder + "/foreign";
-    ASSERT_EQ(mkdir(foreign.c_str(), 0700), 0);
-    ASSERT_EQ(chown(foreign.c_str(), 65534, 65534), 0);
-    refused.push_back(foreign);
-  }
-  for (const std::string& path : refused) {
-    SCOPED_TRACE(path);
-    useFolder(path);
+  ASSERT_EQ(mkdir(foreign.c_str(), 0700), 0);
+  ASSERT_TRUE(mallory.own(foreign));
+  ASSERT_EQ(symlink(foreign.c_str(), link.c_str()), 0);
+  { std::ofstream(file) << ""; }
+  struct Case {
+    std::string path;
+    const char* why;
+  };
+  const Case cases[] = {{open, "its mode is 0755, not 0700"},
+                        {foreign, "it belongs to another user"},
+                        {link, "it is a link"},
+                        {file, "it is not a folder"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    useFolder(c.path);
+    SharedWindowFolder chosen = chooseSharedWindowFolder();
+    EXPECT_EQ(chosen.path, standIn);
+    EXPECT_EQ(chosen.note,
+              "warning: the runtime folder " + c.path + " is not used (" + c.why + "); " + standIn + " instead");
     HWND window = createWindow();
-    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(path))) << "nothing shared there";
-    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(good)));
-    useFolder(good);
-    EXPECT_EQ(runPeer("PeerWindow", title), PEER_NOT_FOUND);
+    EXPECT_EQ(runPeer("PeerWindow", title), PEER_DONE) << "the peer meets it in the stand-in";
     DestroyWindow(window);
   }
+  EXPECT_TRUE(std::filesystem::is_empty(open));
+  EXPECT_TRUE(std::filesystem::is_empty(foreign));
+  EXPECT_EQ(std::filesystem::status(standIn).permissions(), std::filesystem::perms::owner_all);
+
+  std::filesystem::remove_all(standIn);
+  { std::ofstream(standIn) << ""; }
+  useFolder(open);
+  SharedWindowFolder chosen = chooseSharedWindowFolder();
+  EXPECT_EQ(chosen.path, std::nullopt);
+  EXPECT_EQ(chosen.note, "warning: the runtime folder " + open + " is not used (its mode is 0755, not 0700), nor is " +
+                             standIn + " (it is not a folder): a start on another data folder will not find this one");
+  createWindow();
+  EXPECT_TRUE(std::filesystem::is_empty(open)) << "nothing shared";
+
   useFolder(folder + "/made");
+  EXPECT_EQ(chooseSharedWindowFolder().note, "");
   createWindow();
   EXPECT_EQ(runPeer("PeerWindow", title), PEER_DONE) << "a missing folder is made";
   EXPECT_EQ(std::filesystem::status(folder + "/made").permissions(), std::filesystem::perms::owner_all);
@@ -149,14 +179,6 @@ TEST_F(SharedWindowTest, EmptySettingKeepsWindowsToTheProcess) {
   useFolder(folder);
   EXPECT_EQ(runPeer("PeerWindow", title), PEER_NOT_FOUND);
   EXPECT_TRUE(folderEntries().empty());
-}
-
-// True when the listener closed the connection, within a limit that only ends a test that would hang.
-bool closedByListener(int connection) {
-  pollfd watched{connection, POLLIN, 0};
-  if (poll(&watched, 1, 10000) != 1) return false;
-  char byte;
-  return recv(connection, &byte, 1, 0) <= 0;
 }
 
 TEST_F(SharedWindowTest, RequestsOutsideTheWhitelistCloseTheConnection) {
@@ -193,7 +215,37 @@ TEST_F(SharedWindowTest, RequestsOutsideTheWhitelistCloseTheConnection) {
   EXPECT_EQ(posted[0].hwnd, window);
   EXPECT_EQ(posted[0].message, WM_SHOWWINDOW);
   EXPECT_EQ(posted[0].wParam, 1u);
+  pollfd watched{connection, POLLIN, 0};
+  ASSERT_EQ(poll(&watched, 1, 30000), 1);
+  RemoteReply reply{0, RemoteRequestKind::BringForward};
+  EXPECT_EQ(recv(connection, &reply, sizeof reply, 0), ssize_t(sizeof reply)) << "each request is answered";
+  EXPECT_EQ(reply.magic, REMOTE_REPLY_MAGIC);
+  EXPECT_EQ(reply.kind, RemoteRequestKind::ShowWindow);
   close(connection);
+}
+
+// Silent connections can't fill the listener: there is no cap on them, and each is
+// closed once it has sent nothing for a while, so that a second start always gets
+// through. A thousand of them (the process may need a higher descriptor limit).
+TEST_F(SharedWindowTest, SilentConnectionsAreClosedAndKeepNoOneOut) {
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+  limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4096));
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  ASSERT_GE(limit.rlim_cur, 2100u) << "a thousand connections need a descriptor limit above 2100 here";
+  createWindow();
+  std::vector<int> silent;
+  for (int i = 0; i < 1000; ++i) {
+    int connection = connectTo(socketPath(folder));
+    ASSERT_GE(connection, 0) << i << ": " << std::strerror(errno);
+    silent.push_back(connection);
+  }
+  EXPECT_EQ(runPeer("PeerWindow", title), PEER_DONE);
+  EXPECT_EQ(takePosted(2).size(), 2u);
+  for (int connection : silent) {
+    EXPECT_TRUE(closedByListener(connection));
+    close(connection);
+  }
 }
 
 }  // namespace
