@@ -1,12 +1,12 @@
 #include "app/info_dialogs.h"
 
+#include "app/state/app_state.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/api.h"
 #include "platform/gdi/gdi.h"
 #include "platform/shell/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "app/state/app_state.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/info_dialogs.h"
+#include "app/state/app_state.h"
 #include "dialogs/program_dialogs.h"
 #include "platform/dialogs/api.h"
 #include "platform/shell/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 
 namespace {
 
@@ -111,8 +111,14 @@ LRESULT mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_INITMENUPOPUP: checkModeItems(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_TRAY_NOTIFY: onTrayNotify(wParam, lParam); return 0;
     case WM_SHOWWINDOW: showMainWindow(); return 0;
-    case WM_INCOMING_CALL_CHANGED: onIncomingCallChanged(); runPendingCall(); return 0;
-    case WM_TALKING_CHANGED: refreshTalkingFlag(); runPendingCall(); return 0;
+    case WM_INCOMING_CALL_CHANGED:
+      onIncomingCallChanged();
+      runPendingCall();
+      return 0;
+    case WM_TALKING_CHANGED:
+      refreshTalkingFlag();
+      runPendingCall();
+      return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }

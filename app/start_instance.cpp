@@ -2,6 +2,7 @@
 
 #include "app/info_dialogs.h"
 #include "app/main_window.h"
+#include "app/state/app_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resources/icons.h"
 #include "platform/resources/resource_module.h"
@@ -9,7 +10,6 @@
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 
 #include <cstdint>
 
@@ -18,9 +18,7 @@ namespace {
 constexpr int NAME_CHARS = 100;
 
 // The platform brings a window's owned windows forward too when the handle's lowest bit is set.
-HWND withOwnedWindows(HWND window) {
-  return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(window) | 1);
-}
+HWND withOwnedWindows(HWND window) { return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(window) | 1); }
 
 // Another process's window says whether it took each request.
 RunningInstance bringForward(HWND runningInstance) {

@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
+#include "app/state/app_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 
 #include <string>
 

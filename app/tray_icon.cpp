@@ -1,9 +1,9 @@
 #include "app/main_window.h"
 
+#include "app/state/app_state.h"
 #include "platform/resources/icons.h"
 #include "platform/shell/api.h"
 #include "resources/resource_ids.h"
-#include "app/state/app_state.h"
 
 BOOL updateTrayIcon(HWND window, DWORD operation, int icon) {
   NOTIFYICONDATA data{};

@@ -1,10 +1,10 @@
 #include "app/win_main.h"
 
+#include "app/state/app_state.h"
 #include "platform/keyboard/accelerators.h"
 #include "platform/resources/accelerator_table.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "app/state/app_state.h"
 
 int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   app->pendingCallStart = 0;

@@ -9,4 +9,5 @@
 #include <string>
 #include <vector>
 
-int runBenchmarksOverABook(int argc, char** argv, const std::vector<std::string>& cards, EdsSession** session = nullptr);
+int runBenchmarksOverABook(int argc, char** argv, const std::vector<std::string>& cards,
+                           EdsSession** session = nullptr);

@@ -11,7 +11,12 @@ constexpr std::size_t shortestNumber = 3;
 }  // namespace
 
 ContactDirectory::ContactDirectory()
-    : app(nullptr), appUnknown(nullptr), item(nullptr), items(nullptr), folder(nullptr), text(nullptr),
+    : app(nullptr),
+      appUnknown(nullptr),
+      item(nullptr),
+      items(nullptr),
+      folder(nullptr),
+      text(nullptr),
       openResult(S_OK) {
   // Any result but S_OK ends the opening, S_FALSE (already started) included.
   openResult = CoInitializeEx(nullptr, COINIT_MULTITHREADED);

@@ -1,11 +1,11 @@
 #include "dialogs/program_dialogs.h"
 
+#include "app/state/app_state.h"
 #include "platform/controls/controls.h"
 #include "platform/crt/wide_stdlib.h"
 #include "platform/dialogs/api.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "app/state/app_state.h"
 
 namespace {
 

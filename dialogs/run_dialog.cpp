@@ -1,7 +1,7 @@
 #include "dialogs/program_dialogs.h"
 
-#include "platform/resources/resource_module.h"
 #include "app/state/app_state.h"
+#include "platform/resources/resource_module.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "platform/crt/data_folder.h"
 #include "tests/support/failing_file_system.h"
 
+#include <stdlib.h>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -43,8 +43,8 @@ std::string scratchFolder() {
 }
 
 void writeFile(const std::string& path, const std::uint8_t* bytes, std::size_t size) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes),
-                                                               static_cast<std::streamsize>(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
 }
 
 }  // namespace

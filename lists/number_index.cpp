@@ -55,8 +55,7 @@ void freeSlot(NumberIndex& index, std::size_t hole) {
 
 }  // namespace
 
-std::int32_t indexFirstPosition(const NumberIndex& index, const NumberEntryArray& entries,
-                                std::u16string_view number) {
+std::int32_t indexFirstPosition(const NumberIndex& index, const NumberEntryArray& entries, std::u16string_view number) {
   if (index.used == 0) return -1;
   return index.slots[findSlot(index, entries, number, hashOf(number))].position;
 }
@@ -83,8 +82,10 @@ void indexErasing(NumberIndex& index, const NumberEntryArray& entries, std::int3
         break;
       }
     }
-    if (nextCopy >= 0) index.slots[at].position = nextCopy;
-    else freeSlot(index, at);
+    if (nextCopy >= 0)
+      index.slots[at].position = nextCopy;
+    else
+      freeSlot(index, at);
   }
   for (NumberIndex::Slot& slot : index.slots) {
     if (slot.position > position) --slot.position;

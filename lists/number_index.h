@@ -19,8 +19,7 @@ struct NumberIndex {
 };
 
 // The first position of an entry whose number is `number`, or -1.
-std::int32_t indexFirstPosition(const NumberIndex& index, const NumberEntryArray& entries,
-                                std::u16string_view number);
+std::int32_t indexFirstPosition(const NumberIndex& index, const NumberEntryArray& entries, std::u16string_view number);
 // Call after appending an entry to `entries`.
 void indexAppended(NumberIndex& index, const NumberEntryArray& entries);
 // Call before removing the entry at `position` from `entries`.

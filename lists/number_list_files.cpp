@@ -26,7 +26,8 @@ void NumberList::load() {
 // at any time and as often as wanted.
 void NumberList::save() {
   if (crt::FILE* data = openListFile(pathPrefix + dataFileSuffix, "w")) {
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(entries.count()); ++i) writeListLine(data, entries[i].number);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(entries.count()); ++i)
+      writeListLine(data, entries[i].number);
     crt::fclose(data);
   }
   if (crt::FILE* delay = openListFile(pathPrefix + delayFileSuffix, "w")) {

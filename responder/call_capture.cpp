@@ -1,9 +1,9 @@
+#include "app/state/app_state.h"
 #include "platform/base/clock.h"
 #include "platform/phone/registry.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 
 bool readPhoneStatus(DWORD& status) {
   return RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &status) == S_OK;
@@ -16,8 +16,8 @@ void refreshTalkingFlag() {
 
 bool readCallerNumber(std::u16string& number) {
   WCHAR text[CALLER_NUMBER_CHARS] = {};
-  bool read =
-      RegistryGetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, text, CALLER_NUMBER_CHARS) == S_OK;
+  bool read = RegistryGetString(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE, text,
+                                CALLER_NUMBER_CHARS) == S_OK;
   text[CALLER_NUMBER_CHARS - 1] = 0;
   number = read ? text : u"";
   return read;

@@ -1,8 +1,8 @@
+#include "app/state/app_state.h"
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 #include "platform/window/api.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 
 #include <algorithm>
 
@@ -27,9 +27,7 @@ void sendRejectKeys() {
   pressKey(VK_TEND);
 }
 
-DWORD responderDelay() {
-  return static_cast<DWORD>(std::clamp(app->acceptList.delayMs, 0, LONGEST_DELAY_MS));
-}
+DWORD responderDelay() { return static_cast<DWORD>(std::clamp(app->acceptList.delayMs, 0, LONGEST_DELAY_MS)); }
 
 bool isListed(const NumberList& list) { return list.find(app->incomingNumber) != -1; }
 

@@ -1,6 +1,6 @@
+#include "app/state/app_state.h"
 #include "platform/phone/registry.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 
 namespace {
 
@@ -10,8 +10,8 @@ void registerOne(HREGNOTIFY& handle, UINT message, DWORD mask) {
   condition.ctComparisonType = REG_CT_ANYCHANGE;
   condition.dwMask = mask;
   condition.TargetValue.dw = 0;
-  RegistryNotifyWindow(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, app->mainWindow, message, 0,
-                       &condition, &handle);
+  RegistryNotifyWindow(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, app->mainWindow, message, 0, &condition,
+                       &handle);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ void BM_ReadTheBook(benchmark::State& state) {
   GCancellable* stop = g_cancellable_new();
   for (auto _ : state) {
     std::size_t count = 0;
-    EdsBooksRead read(registry, stop, [&count](const ContactsRead& got) { count = got.whole ? got.contacts.size() : 0; });
+    EdsBooksRead read(registry, stop,
+                      [&count](const ContactsRead& got) { count = got.whole ? got.contacts.size() : 0; });
     while (!read.ended()) g_main_context_iteration(context, TRUE);
     if (count != bookSize) state.SkipWithError("the read missed contacts");
   }

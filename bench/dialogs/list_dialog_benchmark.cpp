@@ -126,7 +126,8 @@ std::vector<ContactRecord> contactsOf(const std::vector<std::string>& numbers, i
   std::vector<ContactRecord> contacts;
   contacts.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
-    contacts.push_back({wide(numbers[static_cast<std::size_t>(i) * 10]), u"", u"", u"Contact " + wide(std::to_string(i))});
+    contacts.push_back(
+        {wide(numbers[static_cast<std::size_t>(i) * 10]), u"", u"", u"Contact " + wide(std::to_string(i))});
   return contacts;
 }
 
@@ -232,8 +233,11 @@ void BM_AddOpensOverFiftyThousandBookContacts(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ListDialogOpens)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ListBoxAtAHundredThousand)->ArgName("select_redraw_delete_deleteline")->DenseRange(0, 3)
-    ->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ListBoxAtAHundredThousand)
+    ->ArgName("select_redraw_delete_deleteline")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_AddOpensOverAHundredThousandCards)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AddOpensOverFiftyThousandBookContacts)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -36,15 +36,14 @@
 #include <string>
 #include <thread>
 
-
 namespace {
 
 // The real program hosted in this process on the example lists, for the length of a benchmark.
 class HostedProgram {
 public:
   HostedProgram() {
-    std::filesystem::copy(TERVALO_EXAMPLE_DATA, data_.path(), std::filesystem::copy_options::recursive |
-                                                                   std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(TERVALO_EXAMPLE_DATA, data_.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     crt::prepareDataFolder();
     setenv("TERVALO_RUNTIME_DIR", "", 1);  // no meeting with another instance: the windows stay here
     setMessagePoster([](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -175,15 +174,16 @@ void BM_IdleEmulator(benchmark::State& state) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, nullTerminated(arguments).data(), nullTerminated(variables).data());
+  posix_spawn(&pid, TERVALO_BINARY, &actions, nullptr, nullTerminated(arguments).data(),
+              nullTerminated(variables).data());
   posix_spawn_file_actions_destroy(&actions);
   std::this_thread::sleep_for(std::chrono::seconds(3));  // start-up done, the first snapshot drawn
   if (pid < 0 || waitpid(pid, nullptr, WNOHANG) != 0) state.SkipWithError("the emulator did not start");
   for (auto _ : state) {
     long ticks = clockTicks(pid), woken = wakeUps(pid);
     std::this_thread::sleep_for(std::chrono::seconds(10));
-    state.counters["cpu_percent"] = 100.0 * static_cast<double>(clockTicks(pid) - ticks) /
-                                    static_cast<double>(sysconf(_SC_CLK_TCK)) / 10.0;
+    state.counters["cpu_percent"] =
+        100.0 * static_cast<double>(clockTicks(pid) - ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / 10.0;
     state.counters["wake_ups"] = static_cast<double>(wakeUps(pid) - woken);
   }
   kill(pid, SIGTERM);

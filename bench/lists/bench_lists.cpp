@@ -2,11 +2,11 @@
 
 #include "platform/crt/data_folder.h"
 
+#include <stdlib.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <stdlib.h>
 
 namespace {
 

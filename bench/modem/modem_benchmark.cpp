@@ -14,11 +14,11 @@
 #include <benchmark/benchmark.h>
 #include <gio/gio.h>
 
+#include <dirent.h>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -78,10 +78,11 @@ class BareClient {
 public:
   explicit BareClient(const std::string& address)
       : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    connection_ = g_dbus_connection_new_for_address_sync(
-        address.c_str(),
-        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr);
+    connection_ =
+        g_dbus_connection_new_for_address_sync(address.c_str(),
+                                               GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                    G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                               nullptr, nullptr, nullptr);
     if (!connection_) throw std::runtime_error("the bare client cannot reach the bus");
     g_main_context_push_thread_default(context_);
     subscription_ = g_dbus_connection_signal_subscribe(
@@ -98,7 +99,13 @@ public:
     });
   }
   ~BareClient() {
-    g_main_context_invoke(context_, +[](gpointer loop) { g_main_loop_quit(static_cast<GMainLoop*>(loop)); return gboolean(G_SOURCE_REMOVE); }, loop_);
+    g_main_context_invoke(
+        context_,
+        +[](gpointer loop) {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return gboolean(G_SOURCE_REMOVE);
+        },
+        loop_);
     thread_.join();
     g_dbus_connection_signal_unsubscribe(connection_, subscription_);
     g_object_unref(connection_);
@@ -250,13 +257,29 @@ void BM_Call(benchmark::State& state, Leg leg) {
   }
 }
 BENCHMARK_CAPTURE(BM_Call, RingToRingingBit, Leg::RingToRingingBit)
-    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p99", p99);
 BENCHMARK_CAPTURE(BM_Call, KeysToModemCommand, Leg::KeysToModemCommand)
-    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p99", p99);
 BENCHMARK_CAPTURE(BM_Call, RingToCallAdded, Leg::RingToCallAdded)
-    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p99", p99);
 BENCHMARK_CAPTURE(BM_Call, AcceptToModemCommand, Leg::AcceptToModemCommand)
-    ->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(200)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("p99", p99);
 
 // Context switches of the modem thread (by its name) so far.
 long modemThreadSwitches() {

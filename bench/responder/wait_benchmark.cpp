@@ -1,11 +1,11 @@
 // How late the responder decides after the delay, how much of a core its wait
 // takes and how often it wakes, with the real clock.
 
+#include "app/state/app_state.h"
 #include "platform/base/clock.h"
 #include "platform/phone/keyboard.h"
 #include "platform/phone/registry.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
 
 #include <benchmark/benchmark.h>

@@ -34,9 +34,11 @@ void EdsBooksRead::Gathered::take(ContactRecord record) {
 }
 
 EdsBooksRead::EdsBooksRead(ESourceRegistry* registry, GCancellable* stop, Done done)
-    : registry_(E_SOURCE_REGISTRY(g_object_ref(registry))), stop_(G_CANCELLABLE(g_object_ref(stop))),
+    : registry_(E_SOURCE_REGISTRY(g_object_ref(registry))),
+      stop_(G_CANCELLABLE(g_object_ref(stop))),
       done_(std::move(done)),
-      books_(e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_ADDRESS_BOOK)), nextBook_(books_) {
+      books_(e_source_registry_list_enabled(registry, E_SOURCE_EXTENSION_ADDRESS_BOOK)),
+      nextBook_(books_) {
   nextBook();
 }
 
@@ -68,15 +70,16 @@ void EdsBooksRead::connect(ESource* book) {
   GTask* task = g_task_new(nullptr, bookCancel_, onClient, this);
   g_task_set_task_data(task, g_object_ref(book), g_object_unref);
   g_object_set_data_full(G_OBJECT(task), "registry", g_object_ref(registry_), g_object_unref);
-  g_task_run_in_thread(task, +[](GTask* task, gpointer, gpointer book, GCancellable* cancellable) {
-    auto* registry = static_cast<ESourceRegistry*>(g_object_get_data(G_OBJECT(task), "registry"));
-    GError* error = nullptr;
-    if (EClient* client =
-            e_book_client_connect_direct_sync(registry, E_SOURCE(book), noWaitForConnected, cancellable, &error))
-      g_task_return_pointer(task, client, g_object_unref);
-    else
-      g_task_return_error(task, error);
-  });
+  g_task_run_in_thread(
+      task, +[](GTask* task, gpointer, gpointer book, GCancellable* cancellable) {
+        auto* registry = static_cast<ESourceRegistry*>(g_object_get_data(G_OBJECT(task), "registry"));
+        GError* error = nullptr;
+        if (EClient* client =
+                e_book_client_connect_direct_sync(registry, E_SOURCE(book), noWaitForConnected, cancellable, &error))
+          g_task_return_pointer(task, client, g_object_unref);
+        else
+          g_task_return_error(task, error);
+      });
   g_object_unref(task);
 }
 
@@ -94,9 +97,10 @@ void EdsBooksRead::onUids(GObject*, GAsyncResult* result, gpointer data) {
   if (!e_book_client_get_contacts_uids_finish(read->client_, result, &read->uids_, nullptr))
     return read->endBook(false);
   // The book's order is its uids': the service hands them out in an order of its own.
-  read->uids_ = g_slist_sort(read->uids_, +[](gconstpointer a, gconstpointer b) {
-    return std::strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
-  });
+  read->uids_ = g_slist_sort(
+      read->uids_, +[](gconstpointer a, gconstpointer b) {
+        return std::strcmp(static_cast<const char*>(a), static_cast<const char*>(b));
+      });
   read->nextUid_ = read->uids_;
   read->askForContacts();
 }

@@ -39,9 +39,12 @@ public:
   using Told = std::function<void(GDBusConnection* bus, ESourceRegistry* registry)>;
 
   Opening(GCancellable* stop, std::chrono::milliseconds wait, Told told, std::function<void()> freed)
-      : freed_(std::move(freed)), cancellable_(g_cancellable_new()), stop_(G_CANCELLABLE(g_object_ref(stop))),
+      : freed_(std::move(freed)),
+        cancellable_(g_cancellable_new()),
+        stop_(G_CANCELLABLE(g_object_ref(stop))),
         stopHandler_(g_cancellable_connect(stop_, G_CALLBACK(cancel), cancellable_, nullptr)),
-        deadline_(g_timeout_source_new(static_cast<guint>(wait.count()))), told_(std::move(told)) {
+        deadline_(g_timeout_source_new(static_cast<guint>(wait.count()))),
+        told_(std::move(told)) {
     g_source_set_callback(deadline_, giveUp, this, nullptr);
     g_source_attach(deadline_, g_main_context_get_thread_default());
     g_bus_get(G_BUS_TYPE_SESSION, cancellable_, onBus, this);
@@ -124,8 +127,11 @@ private:
 class EdsContactSource::Loop {
 public:
   Loop()
-      : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)), stop_(g_cancellable_new()),
-        handOver_([this] { post([this] { startRead(); }); }), thread_([this] { run(); }) {}
+      : context_(g_main_context_new()),
+        loop_(g_main_loop_new(context_, FALSE)),
+        stop_(g_cancellable_new()),
+        handOver_([this] { post([this] { startRead(); }); }),
+        thread_([this] { run(); }) {}
 
   ~Loop() {
     stop();

@@ -15,9 +15,9 @@ constexpr const char* parserLogDomain = "libebook-contacts";
 class QuietParser {
 public:
   QuietParser()
-      : handler_(g_log_set_handler(parserLogDomain,
-                                   static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE), ignore,
-                                   nullptr)) {}
+      : handler_(g_log_set_handler(
+            parserLogDomain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE), ignore, nullptr)) {
+  }
   ~QuietParser() { g_log_remove_handler(parserLogDomain, handler_); }
   QuietParser(const QuietParser&) = delete;
   QuietParser& operator=(const QuietParser&) = delete;

@@ -49,7 +49,9 @@ bool VcardFileSource::open() {
   if (!file) return false;
   bool cardsCut = false;
   contacts_ = ContactsRead{readVcardContacts(file->text, &cardsCut)};
-  if (file->cut) reportCut(path_, "only its first " + std::to_string(maxVcardFileBytes >> 20) + " MiB are read");
-  else if (cardsCut) reportCut(path_, "only its first " + std::to_string(maxVcardCards) + " cards are read");
+  if (file->cut)
+    reportCut(path_, "only its first " + std::to_string(maxVcardFileBytes >> 20) + " MiB are read");
+  else if (cardsCut)
+    reportCut(path_, "only its first " + std::to_string(maxVcardCards) + " cards are read");
   return true;
 }

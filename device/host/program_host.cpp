@@ -1,13 +1,13 @@
 #include "device/host/program_host.h"
 
+#include "app/state/app_state.h"
 #include "app/win_main.h"
+#include "platform/base/thread_name.h"
 #include "platform/resources/resource_module.h"
 #include "platform/screen/snapshot_publisher.h"
 #include "platform/window/program_thread.h"
 #include "platform/window/window_management.h"
 #include "platform/window/window_system.h"
-#include "app/state/app_state.h"
-#include "platform/base/thread_name.h"
 
 int runTervalo() {
   HINSTANCE instance = loadEmbeddedResources();

@@ -95,7 +95,8 @@ RunResult runEmulator(int script, const std::string& dataFolder, std::optional<c
       [&transcript](DWORD time, const PhoneEvent& event) { transcript.write(time, phoneEventLine(event)); });
   SimulatedPhone phone(phoneEvents.sink());
   std::unique_ptr<ProgramRuns> runs;
-  EmulatorWindow shown(queue, phone, QString::fromStdString(dataFolder), programIcon(), [&runs] { runs->startAgain(); });
+  EmulatorWindow shown(queue, phone, QString::fromStdString(dataFolder), programIcon(),
+                       [&runs] { runs->startAgain(); });
   int panel = phoneEvents.add([&queue, &shown, start](DWORD time, const PhoneEvent& event) {
     queue.post([&shown, elapsed = time - start, event] { shown.showPhoneEvent(elapsed, event); });
   });

@@ -13,8 +13,8 @@
 #include "device/main/options.h"
 #include "device/main/phone_screen_run.h"
 #include "device/main/program_version.h"
-#include "device/main/run_result.h"
 #include "device/main/run_reports.h"
+#include "device/main/run_result.h"
 #include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
 #include "device/modem/modem_phone.h"
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
   }
 
   // Headless, the script comes from standard input when no file is named; the window needs none.
-  int script = options->noScript               ? -1
+  int script = options->noScript              ? -1
                : !options->scriptPath.empty() ? open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC)
                : options->headless            ? STDIN_FILENO
                                               : -1;
@@ -220,9 +220,7 @@ int main(int argc, char** argv) {
 
   setUpPlatform(*options);
   RunReports reports(transcript);
-  setTrayListener([&transcript](const TrayChange& change) {
-    transcript.write(timeGetTime(), trayChangeLine(change));
-  });
+  setTrayListener([&transcript](const TrayChange& change) { transcript.write(timeGetTime(), trayChangeLine(change)); });
   if (options->show) requestShowAtStart();
   RunResult result =
       options->headless ? runHeadless(*options, script, transcript) : runInWindow(*options, script, lock, transcript);

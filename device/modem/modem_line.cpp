@@ -49,20 +49,26 @@ void stopTimer(GSource*& source) {
 
 struct ModemLine::Call {
   Call(ModemLine& owner, MMCall* call)
-      : line(owner), proxy(MM_CALL(g_object_ref(call))), path(mm_call_get_path(call)), state(mm_call_get_state(call)),
+      : line(owner),
+        proxy(MM_CALL(g_object_ref(call))),
+        path(mm_call_get_path(call)),
+        state(mm_call_get_state(call)),
         incoming(mm_call_get_direction(call) == MM_CALL_DIRECTION_INCOMING),
         progress(std::make_shared<CallProgress>(phaseOf(state, incoming))) {
     if (const char* known = mm_call_get_number(call)) number = known;
     g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(proxy), operationTimeoutMs);
     // The new state comes from the signal: the cached property may still hold the old one.
-    stateHandler = g_signal_connect(proxy, "state-changed", G_CALLBACK(+[](MMCall*, gint, gint next, guint, gpointer c) {
-                                      auto* self = static_cast<Call*>(c);
-                                      self->line.stateChanged(*self, MMCallState(next));
-                                    }), this);
+    stateHandler =
+        g_signal_connect(proxy, "state-changed", G_CALLBACK(+[](MMCall*, gint, gint next, guint, gpointer c) {
+                           auto* self = static_cast<Call*>(c);
+                           self->line.stateChanged(*self, MMCallState(next));
+                         }),
+                         this);
     numberHandler = g_signal_connect(proxy, "notify::number", G_CALLBACK(+[](GObject*, GParamSpec*, gpointer c) {
                                        auto* self = static_cast<Call*>(c);
                                        self->line.numberChanged(*self);
-                                     }), this);
+                                     }),
+                                     this);
   }
   ~Call() {
     stopTimer(withheldTimer);
@@ -114,15 +120,18 @@ ModemLine::ModemLine(MMObject* modem, PhoneEventSink events)
       cancellable_(g_cancellable_new()),
       events_(std::move(events)) {
   g_dbus_proxy_set_default_timeout(G_DBUS_PROXY(voice_), operationTimeoutMs);
-  callAddedHandler_ = g_signal_connect(voice_, "call-added", G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer line) {
-                                         static_cast<ModemLine*>(line)->read(path);
-                                       }), this);
-  callDeletedHandler_ = g_signal_connect(voice_, "call-deleted", G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer l) {
-                                           auto* line = static_cast<ModemLine*>(l);
-                                           std::erase(line->reading_, path);
-                                           std::erase_if(line->calls_, [path](const auto& call) { return call->path == path; });
-                                           line->publish();
-                                         }), this);
+  callAddedHandler_ = g_signal_connect(
+      voice_, "call-added",
+      G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer line) { static_cast<ModemLine*>(line)->read(path); }),
+      this);
+  callDeletedHandler_ =
+      g_signal_connect(voice_, "call-deleted", G_CALLBACK(+[](MMModemVoice*, const gchar* path, gpointer l) {
+                         auto* line = static_cast<ModemLine*>(l);
+                         std::erase(line->reading_, path);
+                         std::erase_if(line->calls_, [path](const auto& call) { return call->path == path; });
+                         line->publish();
+                       }),
+                       this);
   // The calls there already; the cached list, no round trip.
   if (const gchar* const* paths = mm_gdbus_modem_voice_get_calls(MM_GDBUS_MODEM_VOICE(voice_)))
     for (; *paths; ++paths) read(*paths);
@@ -178,22 +187,22 @@ void ModemLine::onCallRead(GObject* source, GAsyncResult* result, gpointer data)
 // between its signal and the read. Asked once more, the bus gives the message.
 void ModemLine::explainVanished(const std::string& path) {
   GDBusProxy* voice = G_DBUS_PROXY(voice_);
-  g_dbus_connection_call(g_dbus_proxy_get_connection(voice), g_dbus_proxy_get_name(voice), path.c_str(),
-                         "org.freedesktop.DBus.Properties", "GetAll",
-                         g_variant_new("(s)", "org.freedesktop.ModemManager1.Call"), nullptr,
-                         G_DBUS_CALL_FLAGS_NO_AUTO_START, operationTimeoutMs, cancellable_,
-                         +[](GObject* connection, GAsyncResult* result, gpointer line) {
-                           GError* error = nullptr;
-                           GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), result, &error);
-                           if (reply) {
-                             g_variant_unref(reply);
-                             return;
-                           }
-                           if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-                             static_cast<ModemLine*>(line)->tell(PhoneEvent{PhoneEvent::Kind::ReadFailed, {}, failureText(error)});
-                           g_error_free(error);
-                         },
-                         this);
+  g_dbus_connection_call(
+      g_dbus_proxy_get_connection(voice), g_dbus_proxy_get_name(voice), path.c_str(), "org.freedesktop.DBus.Properties",
+      "GetAll", g_variant_new("(s)", "org.freedesktop.ModemManager1.Call"), nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
+      operationTimeoutMs, cancellable_,
+      +[](GObject* connection, GAsyncResult* result, gpointer line) {
+        GError* error = nullptr;
+        GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(connection), result, &error);
+        if (reply) {
+          g_variant_unref(reply);
+          return;
+        }
+        if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+          static_cast<ModemLine*>(line)->tell(PhoneEvent{PhoneEvent::Kind::ReadFailed, {}, failureText(error)});
+        g_error_free(error);
+      },
+      this);
 }
 
 void ModemLine::follow(MMCall* proxy) {
@@ -216,12 +225,15 @@ void ModemLine::stateChanged(Call& call, MMCallState state) {
     if (!call.number.empty()) {
       ring(call);
     } else if (!call.withheldTimer) {
-      call.withheldTimer = startTimer(withheldAfterMs, +[](gpointer c) {
-        auto* self = static_cast<Call*>(c);
-        stopTimer(self->withheldTimer);
-        self->line.ring(*self);
-        return gboolean(G_SOURCE_REMOVE);
-      }, &call);
+      call.withheldTimer = startTimer(
+          withheldAfterMs,
+          +[](gpointer c) {
+            auto* self = static_cast<Call*>(c);
+            stopTimer(self->withheldTimer);
+            self->line.ring(*self);
+            return gboolean(G_SOURCE_REMOVE);
+          },
+          &call);
     }
   }
   publish();
@@ -280,12 +292,15 @@ void ModemLine::rejectRinging() {
   const gint64 known = g_get_monotonic_time() - call->knownSince;
   if (call->state == MM_CALL_STATE_WAITING && known < waitingRejectAfterUs) {
     const guint remainingMs = guint((waitingRejectAfterUs - known + 999) / 1000);
-    call->rejectTimer = startTimer(remainingMs, +[](gpointer c) {
-      auto* self = static_cast<Call*>(c);
-      stopTimer(self->rejectTimer);
-      if (self->ringsIn()) self->line.reject(*self);
-      return gboolean(G_SOURCE_REMOVE);
-    }, call);
+    call->rejectTimer = startTimer(
+        remainingMs,
+        +[](gpointer c) {
+          auto* self = static_cast<Call*>(c);
+          stopTimer(self->rejectTimer);
+          if (self->ringsIn()) self->line.reject(*self);
+          return gboolean(G_SOURCE_REMOVE);
+        },
+        call);
   } else {
     reject(*call);
   }
@@ -313,7 +328,9 @@ void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
   GError* error = nullptr;
   switch (operation->kind) {
     case Operation::Accept: mm_call_accept_finish(MM_CALL(source), result, &error); break;
-    case Operation::HangupAndAccept: mm_modem_voice_hangup_and_accept_finish(MM_MODEM_VOICE(source), result, &error); break;
+    case Operation::HangupAndAccept:
+      mm_modem_voice_hangup_and_accept_finish(MM_MODEM_VOICE(source), result, &error);
+      break;
     case Operation::Reject:
     case Operation::End: mm_call_hangup_finish(MM_CALL(source), result, &error); break;
   }

@@ -21,9 +21,7 @@ constexpr const char* modemPathPrefix = "/org/freedesktop/ModemManager1/Modem/";
 
 using Kind = PhoneEvent::Kind;
 
-bool isIndex(const std::string& id) {
-  return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
-}
+bool isIndex(const std::string& id) { return !id.empty() && id.find_first_not_of("0123456789") == std::string::npos; }
 
 std::string takeMessage(GError* error) {
   std::string message = error->message;
@@ -37,8 +35,11 @@ std::string takeMessage(GError* error) {
 class ModemPhone::Loop {
 public:
   Loop(ModemSettings settings, PhoneEventSink events)
-      : settings_(std::move(settings)), events_(std::move(events)), context_(g_main_context_new()),
-        loop_(g_main_loop_new(context_, FALSE)), thread_([this] { run(); }) {}
+      : settings_(std::move(settings)),
+        events_(std::move(events)),
+        context_(g_main_context_new()),
+        loop_(g_main_loop_new(context_, FALSE)),
+        thread_([this] { run(); }) {}
 
   ~Loop() {
     stop();
@@ -61,7 +62,8 @@ public:
           (*static_cast<std::function<void()>*>(data))();
           return gboolean(G_SOURCE_REMOVE);
         },
-        new std::function<void()>(std::move(task)), +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+        new std::function<void()>(std::move(task)),
+        +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
     g_source_attach(source, context_);
     g_source_unref(source);
   }
@@ -113,8 +115,10 @@ private:
     if (!manager_) return PhoneEvent{Kind::ModemManagerUnfollowed, {}, takeMessage(error)};
     auto changed = G_CALLBACK(+[](gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
     for (const char* signal : {"object-added", "object-removed"}) g_signal_connect(manager_, signal, changed, this);
-    auto interfaceChanged = G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
-    for (const char* signal : {"interface-added", "interface-removed"}) g_signal_connect(manager_, signal, interfaceChanged, this);
+    auto interfaceChanged =
+        G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
+    for (const char* signal : {"interface-added", "interface-removed"})
+      g_signal_connect(manager_, signal, interfaceChanged, this);
     g_signal_connect(manager_, "notify::name-owner", changed, this);
     followModems();
     return std::nullopt;

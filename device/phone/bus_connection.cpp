@@ -44,10 +44,11 @@ std::optional<PhoneEvent> BusConnection::connect() {
     address = system;
     g_free(system);
   }
-  GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
-      address.c_str(),
-      GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, &error);
+  GDBusConnection* connection =
+      g_dbus_connection_new_for_address_sync(address.c_str(),
+                                             GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                  G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                             nullptr, nullptr, &error);
   if (!connection) return PhoneEvent{Kind::BusUnreachable, {}, takeMessage(error)};
   if (auto failure = follow_(connection)) {
     g_dbus_connection_close_sync(connection, nullptr, nullptr);
@@ -88,4 +89,3 @@ void BusConnection::drop() {
   g_dbus_connection_close_sync(connection_, nullptr, nullptr);
   g_clear_object(&connection_);
 }
-

@@ -25,7 +25,6 @@ void PhoneShell::key(BYTE virtualKey, DWORD flags) {
         calls_.endInProgress();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -6,7 +6,6 @@
 #include "platform/resources/resource_module.h"
 #include "resources/resource_ids.h"
 
-
 DesktopApplication::DesktopApplication() : application_(argc_, argv_) { prepareDrawing(); }
 
 QImage programIcon() {

@@ -18,9 +18,7 @@ constexpr int ICON_SIZE = 64;
 
 // The desktop's height below the top bar, and where a part of it stands.
 int desktopHeight(QSize phone) { return phone.height() - TOP_BAR_HEIGHT; }
-int atShare(QSize phone, double share) {
-  return TOP_BAR_HEIGHT + static_cast<int>(desktopHeight(phone) * share);
-}
+int atShare(QSize phone, double share) { return TOP_BAR_HEIGHT + static_cast<int>(desktopHeight(phone) * share); }
 
 QFont homeFont(int pixels, QFont::Weight weight = QFont::Normal) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -84,6 +82,5 @@ void paintHomeScreen(QPainter& painter, QSize phone, const HomeScreen& home) {
   paintLauncher(painter, launcherPlace(phone), home);
   painter.setPen(HOME_TEXT);
   painter.setFont(homeFont(16));
-  painter.drawText(QRect(8, atShare(phone, 0.72), phone.width() - 16, 24), Qt::AlignCenter,
-                   statusLine(home.program));
+  painter.drawText(QRect(8, atShare(phone, 0.72), phone.width() - 16, 24), Qt::AlignCenter, statusLine(home.program));
 }

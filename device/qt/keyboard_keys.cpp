@@ -13,7 +13,8 @@ Qt::KeyboardModifiers significant(Qt::KeyboardModifiers modifiers) {
 }
 
 bool standsFor(const PhoneKey& phoneKey, int key, Qt::KeyboardModifiers modifiers) {
-  const QString desktopKeys = QString::fromLatin1(phoneKey.desktopKeys.data(), static_cast<qsizetype>(phoneKey.desktopKeys.size()));
+  const QString desktopKeys =
+      QString::fromLatin1(phoneKey.desktopKeys.data(), static_cast<qsizetype>(phoneKey.desktopKeys.size()));
   for (const QString& written : desktopKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     QKeyCombination combination = QKeySequence::fromString(written, QKeySequence::PortableText)[0];
     if (combination.key() == key && significant(combination.keyboardModifiers()) == significant(modifiers)) return true;
@@ -30,6 +31,6 @@ std::optional<std::vector<KeyStroke>> keyStrokesFor(const QKeyEvent& event) {
   // Digits, letters and punctuation arrive as the characters they type.
   QString text = event.text();
   if (text.isEmpty() || !text.at(0).isPrint()) return std::nullopt;
-  return keyStrokesTyping(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                              static_cast<std::size_t>(text.size())));
+  return keyStrokesTyping(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }

@@ -24,7 +24,8 @@ void LineState::take(const PhoneEvent& event) {
 }
 
 std::string LineState::words() const {
-  if (inCall_ && ringing_) return "In a call with " + caller(*inCall_) + "; a second call waiting from " + caller(*ringing_);
+  if (inCall_ && ringing_)
+    return "In a call with " + caller(*inCall_) + "; a second call waiting from " + caller(*ringing_);
   if (inCall_) return "In a call with " + caller(*inCall_);
   if (ringing_) return "Ringing from " + caller(*ringing_);
   return "Idle";

@@ -36,10 +36,14 @@ PhonePanel::PhonePanel(CallSimulator& calls, const QString& dataFolder, QWidget*
   number_ = new QLineEdit(callBox);
   number_->setPlaceholderText(QStringLiteral("Number"));
   withheld_ = new QCheckBox(QStringLiteral("Ring withheld"), callBox);
-  ring_ = button(QStringLiteral("Ring"), [this] { ring(); }, callBox);
-  answer_ = button(QStringLiteral("Answer"), [this] { calls_.answerByHand(); }, callBox);
-  giveUp_ = button(QStringLiteral("Caller gives up"), [this] { calls_.giveUp(); }, callBox);
-  hangUp_ = button(QStringLiteral("Hang up"), [this] { calls_.endCall(); }, callBox);
+  ring_ = button(
+      QStringLiteral("Ring"), [this] { ring(); }, callBox);
+  answer_ = button(
+      QStringLiteral("Answer"), [this] { calls_.answerByHand(); }, callBox);
+  giveUp_ = button(
+      QStringLiteral("Caller gives up"), [this] { calls_.giveUp(); }, callBox);
+  hangUp_ = button(
+      QStringLiteral("Hang up"), [this] { calls_.endCall(); }, callBox);
   connect(number_, &QLineEdit::returnPressed, this, [this] { ring(); });
   connect(withheld_, &QCheckBox::toggled, number_, &QLineEdit::setDisabled);
 

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-
 class PhonePanel : public QWidget {
 public:
   // `calls` lives as long as the panel.

@@ -48,7 +48,9 @@ public:
   void sizeWindowToScreen();
   QSize sizeHint() const override;
   // Told, on the window's thread, of each snapshot the view takes to draw.
-  void setSnapshotListener(std::function<void(const ScreenSnapshot&)> listener) { snapshotTaken_ = std::move(listener); }
+  void setSnapshotListener(std::function<void(const ScreenSnapshot&)> listener) {
+    snapshotTaken_ = std::move(listener);
+  }
 
 protected:
   void paintEvent(QPaintEvent* event) override;

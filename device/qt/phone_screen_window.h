@@ -1,11 +1,9 @@
 #pragma once
 // The window of a real phone: the program's screen alone, scaled to the
-// window (at first as large as the screen's free area allows), on the desktop exactly while the program's main window is shown and
-// not minimised: hidden at start, hidden by the program's Minimize, shown and
-// raised when a second start brings the program forward. Minimising it from
-// the desktop is the program's Minimize; closing it is a close request to the
-// program, and it goes with the program's end. Its title is "Tervalo" and its
-// icon the program's.
+// window (at first as large as the screen's free area allows), on the desktop exactly while the program's main window
+// is shown and not minimised: hidden at start, hidden by the program's Minimize, shown and raised when a second start
+// brings the program forward. Minimising it from the desktop is the program's Minimize; closing it is a close request
+// to the program, and it goes with the program's end. Its title is "Tervalo" and its icon the program's.
 
 #include "device/qt/phone_screen_view.h"
 

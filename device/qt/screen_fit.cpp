@@ -24,8 +24,8 @@ QRect ScreenFit::toWidget(const QRect& onPhone) const {
 
 ScreenFit fitScreen(QSize area, QSize phone) {
   if (phone.isEmpty() || area.isEmpty()) return {};
-  double fits = std::min(static_cast<double>(area.width()) / phone.width(),
-                         static_cast<double>(area.height()) / phone.height());
+  double fits =
+      std::min(static_cast<double>(area.width()) / phone.width(), static_cast<double>(area.height()) / phone.height());
   double scale = std::floor(fits * STEPS) / STEPS;
   if (scale <= 0) scale = fits;  // smaller than an eighth: as it comes
   return ScreenFit{scale, QPoint((area.width() - scaled(phone.width(), scale)) / 2,

@@ -59,7 +59,9 @@ bool LineReader::readMore() {
   char chunk[4096];
   ssize_t count = read(fd_, chunk, sizeof chunk);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
-  if (count <= 0) ended_ = true;
-  else buffered_.append(chunk, static_cast<std::size_t>(count));
+  if (count <= 0)
+    ended_ = true;
+  else
+    buffered_.append(chunk, static_cast<std::size_t>(count));
   return true;
 }

@@ -96,12 +96,12 @@ ScriptLine shot(const CommandSyntax& syntax, std::string_view file) {
 }
 
 constexpr CommandSyntax commands[] = {
-    {"ring", Kind::Ring, ring},        {"answer", Kind::Answer, plain}, {"giveup", Kind::GiveUp, plain},
-    {"hangup", Kind::HangUp, plain},   {"wait", Kind::Wait, wait},      {"exit", Kind::Exit, plain},
-    {"close", Kind::Close, plain},     {"tap", Kind::Tap, tap},         {"key", Kind::Key, key},
-    {"type", Kind::Type, type},        {"rotate", Kind::Rotate, plain}, {"screen", Kind::Screen, plain},
-    {"menu", Kind::Menu, menu},        {"tray", Kind::Tray, plain},     {"yes", Kind::Yes, plain},
-    {"no", Kind::No, plain},           {"pick", Kind::Pick, pick},      {"shot", Kind::Shot, shot},
+    {"ring", Kind::Ring, ring},      {"answer", Kind::Answer, plain}, {"giveup", Kind::GiveUp, plain},
+    {"hangup", Kind::HangUp, plain}, {"wait", Kind::Wait, wait},      {"exit", Kind::Exit, plain},
+    {"close", Kind::Close, plain},   {"tap", Kind::Tap, tap},         {"key", Kind::Key, key},
+    {"type", Kind::Type, type},      {"rotate", Kind::Rotate, plain}, {"screen", Kind::Screen, plain},
+    {"menu", Kind::Menu, menu},      {"tray", Kind::Tray, plain},     {"yes", Kind::Yes, plain},
+    {"no", Kind::No, plain},         {"pick", Kind::Pick, pick},      {"shot", Kind::Shot, shot},
 };
 
 }  // namespace

@@ -41,13 +41,30 @@
 
 struct ScriptCommand {
   enum class Kind {
-    Ring, Answer, GiveUp, HangUp, Wait, Exit, Close, Tap, Key, Type, Rotate, Screen, Shot, Menu, Tray, Yes, No, Pick
+    Ring,
+    Answer,
+    GiveUp,
+    HangUp,
+    Wait,
+    Exit,
+    Close,
+    Tap,
+    Key,
+    Type,
+    Rotate,
+    Screen,
+    Shot,
+    Menu,
+    Tray,
+    Yes,
+    No,
+    Pick
   };
   Kind kind = Kind::Ring;
-  std::string argument{};      // Ring: the caller's number, empty when withheld; Pick: the item's beginning;
-                               // Shot: the file
-  std::uint32_t waitMs = 0;    // Wait
-  int x = 0;                   // Tap: the screen position
+  std::string argument{};    // Ring: the caller's number, empty when withheld; Pick: the item's beginning;
+                             // Shot: the file
+  std::uint32_t waitMs = 0;  // Wait
+  int x = 0;                 // Tap: the screen position
   int y = 0;
   std::vector<KeyStroke> keys{};  // Key and Type: the raw key events, in order
   std::uint32_t menuId = 0;       // Menu

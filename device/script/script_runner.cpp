@@ -83,10 +83,10 @@ void ScriptRunner::run() {
   for (int number = 1; !stopping_; ++number) {
     LineReader::Result read = reader_.next(text);
     if (read == LineReader::Result::end) break;
-    ScriptLine line = read == LineReader::Result::tooLong
-                          ? ScriptLine{std::nullopt, "longer than " + std::to_string(LineReader::maxLineBytes) +
-                                                         " bytes; skipped"}
-                          : parseScriptLine(text);
+    ScriptLine line =
+        read == LineReader::Result::tooLong
+            ? ScriptLine{std::nullopt, "longer than " + std::to_string(LineReader::maxLineBytes) + " bytes; skipped"}
+            : parseScriptLine(text);
     if (!line.error.empty()) {
       refused_ = true;
       errors_("line " + std::to_string(number) + ": " + line.error);

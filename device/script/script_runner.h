@@ -15,11 +15,11 @@
 #include "platform/window/geometry.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <condition_variable>
 #include <mutex>
+#include <optional>
 
 class ScriptRunner {
 public:

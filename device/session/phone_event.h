@@ -19,25 +19,25 @@ struct PhoneEvent {
     Ended,          // the call in progress ended
     AnswerIgnored,  // asked for with nothing ringing
     GiveUpIgnored,
-    EndIgnored,     // asked for with no call in progress
-    KeyDown,        // a key the program injected: `key`
+    EndIgnored,  // asked for with no call in progress
+    KeyDown,     // a key the program injected: `key`
     KeyUp,
-    CallRefused,    // this phone takes no calls from a script: `detail` is the script's word for it
-    ReadFailed,     // a call went away before it could be read: `detail` is the bus's message
-    AnswerFailed,   // the modem refused or failed: `detail` is the bus's message
+    CallRefused,   // this phone takes no calls from a script: `detail` is the script's word for it
+    ReadFailed,    // a call went away before it could be read: `detail` is the bus's message
+    AnswerFailed,  // the modem refused or failed: `detail` is the bus's message
     RejectFailed,
     EndFailed,
-    ModemUsed,      // `detail` is the modem's object path
+    ModemUsed,  // `detail` is the modem's object path
     NoVoiceModem,
     NoModemManager,
-    NoSystemBus,    // `detail` says why, as the bus library does
+    NoSystemBus,  // `detail` says why, as the bus library does
     BusUnreachable,
     ModemManagerUnfollowed,
   };
   Kind kind = Kind::Ring;
   std::string number{};  // Ring: the caller's number, UTF-8
   std::string detail{};
-  BYTE key = 0;          // KeyDown, KeyUp
+  BYTE key = 0;  // KeyDown, KeyUp
   bool operator==(const PhoneEvent&) const = default;
 };
 

@@ -12,10 +12,10 @@
 
 struct PhoneKey {
   UINT virtualKey = 0;
-  UINT modifier = 0;       // VK_CONTROL or VK_SHIFT held around it; 0 for none
-  WCHAR character = 0;     // what the key-down types, 0 for nothing
-  std::string_view name;   // empty: no script names it
-  std::string_view button; // the device key's label; empty: no button
+  UINT modifier = 0;        // VK_CONTROL or VK_SHIFT held around it; 0 for none
+  WCHAR character = 0;      // what the key-down types, 0 for nothing
+  std::string_view name;    // empty: no script names it
+  std::string_view button;  // the device key's label; empty: no button
   // The desktop keys, blank-separated, as Qt writes them ("Return Enter"); empty: none.
   std::string_view desktopKeys;
 };

@@ -22,8 +22,10 @@ BSTR SysAllocStringLen(LPCWSTR text, UINT length) {
   if (!block) return nullptr;
   *static_cast<UINT*>(block) = length;
   BSTR result = reinterpret_cast<BSTR>(static_cast<UINT*>(block) + 1);
-  if (text) std::memcpy(result, text, std::size_t{length} * sizeof(WCHAR));
-  else std::memset(result, 0, std::size_t{length} * sizeof(WCHAR));
+  if (text)
+    std::memcpy(result, text, std::size_t{length} * sizeof(WCHAR));
+  else
+    std::memset(result, 0, std::size_t{length} * sizeof(WCHAR));
   result[length] = 0;
   return result;
 }

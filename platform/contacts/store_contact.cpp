@@ -1,6 +1,5 @@
 #include "platform/contacts/store_object.h"
 
-
 namespace {
 
 class StoreContact final : public StoreObject<IContact> {

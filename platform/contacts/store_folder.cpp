@@ -1,6 +1,5 @@
 #include "platform/contacts/store_object.h"
 
-
 namespace {
 
 class StoreFolder final : public StoreObject<IFolder> {

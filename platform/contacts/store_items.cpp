@@ -1,11 +1,11 @@
 #include "platform/contacts/store_object.h"
 
-
 namespace {
 
 class StoreItems final : public StoreObject<IPOutlookItemCollection> {
 public:
-  explicit StoreItems(StoreContacts contacts) : StoreObject(IID_IPOutlookItemCollection, 0), contacts_(std::move(contacts)) {}
+  explicit StoreItems(StoreContacts contacts)
+      : StoreObject(IID_IPOutlookItemCollection, 0), contacts_(std::move(contacts)) {}
 
   HRESULT get_Count(int* count) override {
     HRESULT result = begin(StoreCall::GetCount, count);

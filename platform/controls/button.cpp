@@ -85,7 +85,10 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
         notifyParent(window, BN_CLICKED);
       }
       return 0;
-    case WM_SETFOCUS: state.focused = true; InvalidateRect(window, nullptr, FALSE); return 0;
+    case WM_SETFOCUS:
+      state.focused = true;
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
     case WM_KILLFOCUS:
       state.focused = false;
       cancelPress(window, state);

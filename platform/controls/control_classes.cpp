@@ -1,6 +1,6 @@
+#include "platform/controls/control_classes.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
-#include "platform/controls/control_classes.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/static_control.h"
@@ -14,11 +14,8 @@ struct ControlClass {
 };
 
 constexpr ControlClass controlClasses[] = {
-    {u"STATIC", staticControlProc},
-    {u"BUTTON", buttonProc},
-    {u"EDIT", editProc},
-    {u"LISTBOX", listBoxProc},
-    {u"COMBOBOX", comboBoxProc},
+    {u"STATIC", staticControlProc}, {u"BUTTON", buttonProc},     {u"EDIT", editProc},
+    {u"LISTBOX", listBoxProc},      {u"COMBOBOX", comboBoxProc},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ struct WindowSnapshot;
 
 struct ControlLook {
   HFONT font = nullptr;
-  std::optional<COLORREF> textColor;        // unknown until the first paint
+  std::optional<COLORREF> textColor;  // unknown until the first paint
   std::optional<COLORREF> backgroundColor;
 };
 

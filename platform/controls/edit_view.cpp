@@ -25,9 +25,7 @@ int lineOrigin(HWND control, HFONT font, int length, int leftColumn) {
 
 int linesInView(HWND control, HFONT font) { return std::max(1, height(contentArea(control)) / lineHeight(font)); }
 
-int columnsInView(HWND control, HFONT font) {
-  return std::max(1, width(contentArea(control)) / characterWidth(font));
-}
+int columnsInView(HWND control, HFONT font) { return std::max(1, width(contentArea(control)) / characterWidth(font)); }
 
 void keepCaretInView(HWND control, HFONT font, const EditText& edit, EditView& view) {
   TextPlace caret = placeOf(edit.text, edit.caret);

@@ -8,8 +8,10 @@ std::size_t sortedPlaceFor(const SharedLines& lines, std::u16string_view text) {
   std::size_t low = 0, high = lines.size();
   while (low < high) {
     std::size_t middle = low + (high - low) / 2;
-    if (compareItems(text, lines[middle]) < 0) high = middle;
-    else low = middle + 1;
+    if (compareItems(text, lines[middle]) < 0)
+      high = middle;
+    else
+      low = middle + 1;
   }
   return low;
 }

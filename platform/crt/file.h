@@ -23,11 +23,11 @@ struct FILE {
   std::string target;
   std::string temporary;
 
-  std::string bytes;          // read ahead, or waiting to be written
-  std::size_t readFrom = 0;   // next unread byte of `bytes`
-  std::uint64_t readLeft = 0;  // bytes that may still be read from the file
+  std::string bytes;            // read ahead, or waiting to be written
+  std::size_t readFrom = 0;     // next unread byte of `bytes`
+  std::uint64_t readLeft = 0;   // bytes that may still be read from the file
   std::u16string pendingUnits;  // units already decoded, not yet handed out (first last)
-  char16_t pendingHigh = 0;   // first half of a pair to write
+  char16_t pendingHigh = 0;     // first half of a pair to write
 };
 
 }  // namespace crt

@@ -1,13 +1,13 @@
 #include "platform/crt/file_system.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace crt {
 namespace {
@@ -27,9 +27,12 @@ int openFlags(OpenFor use) {
 
 FileStatus statusFrom(const struct stat& info) {
   FileStatus status;
-  if (S_ISREG(info.st_mode)) status.kind = FileKind::regular;
-  else if (S_ISDIR(info.st_mode)) status.kind = FileKind::folder;
-  else if (S_ISLNK(info.st_mode)) status.kind = FileKind::link;
+  if (S_ISREG(info.st_mode))
+    status.kind = FileKind::regular;
+  else if (S_ISDIR(info.st_mode))
+    status.kind = FileKind::folder;
+  else if (S_ISLNK(info.st_mode))
+    status.kind = FileKind::link;
   status.size = static_cast<std::uint64_t>(info.st_size);
   status.owner = info.st_uid;
   status.mode = info.st_mode & 07777;
@@ -48,12 +51,14 @@ public:
   }
   long read(int fd, char* buffer, std::size_t size) override {
     ssize_t got;
-    do got = ::read(fd, buffer, size); while (got < 0 && errno == EINTR);
+    do got = ::read(fd, buffer, size);
+    while (got < 0 && errno == EINTR);
     return static_cast<long>(got);
   }
   long write(int fd, const char* data, std::size_t size) override {
     ssize_t put;
-    do put = ::write(fd, data, size); while (put < 0 && errno == EINTR);
+    do put = ::write(fd, data, size);
+    while (put < 0 && errno == EINTR);
     return static_cast<long>(put);
   }
   bool sync(int fd) override { return ::fsync(fd) == 0; }
@@ -93,7 +98,8 @@ public:
   }
   bool lock(int fd) override {
     int result;
-    do result = ::flock(fd, LOCK_EX | LOCK_NB); while (result != 0 && errno == EINTR);
+    do result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
     return result == 0;
   }
   std::vector<std::string> listAt(int folder) override {

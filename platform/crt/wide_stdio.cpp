@@ -199,8 +199,10 @@ void flush(FILE* stream) {
   while (!stream->failed && done < stream->bytes.size()) {
     errno = 0;
     long put = currentFileSystem().write(stream->fd, stream->bytes.data() + done, stream->bytes.size() - done);
-    if (put <= 0) fail(stream, errno);
-    else done += static_cast<std::size_t>(put);
+    if (put <= 0)
+      fail(stream, errno);
+    else
+      done += static_cast<std::size_t>(put);
   }
   stream->bytes.clear();
 }
@@ -270,9 +272,12 @@ void decodeAfter(int lead, FILE* stream) {
   std::u16string& pending = stream->pendingUnits;
   int length;
   int secondLow = 0x80, secondHigh = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
   else {
     pending.push_back(escapedByte(lead));
     return;
@@ -345,9 +350,12 @@ wint_t fputwc(char16_t unit, FILE* stream) {
     }
     putCodePoint(replacementCharacter, stream);
   }
-  if (isHighSurrogate(unit)) stream->pendingHigh = unit;
-  else if (isEscapedByte(unit)) putByte(unit, stream);
-  else putCodePoint(isLowSurrogate(unit) ? replacementCharacter : unit, stream);
+  if (isHighSurrogate(unit))
+    stream->pendingHigh = unit;
+  else if (isEscapedByte(unit))
+    putByte(unit, stream);
+  else
+    putCodePoint(isLowSurrogate(unit) ? replacementCharacter : unit, stream);
   return stream->failed ? wideEndOfFile : unit;
 }
 

@@ -19,8 +19,10 @@ std::size_t wcstombs(char* destination, const char16_t* source, std::size_t size
   std::string bytes;
   for (const char16_t* unit = source;; ++unit) {
     char32_t codePoint = *unit;
-    if (isHighSurrogate(codePoint) && isLowSurrogate(unit[1])) codePoint = joinSurrogates(codePoint, *++unit);
-    else if (isHighSurrogate(codePoint) || isLowSurrogate(codePoint)) return static_cast<std::size_t>(-1);
+    if (isHighSurrogate(codePoint) && isLowSurrogate(unit[1]))
+      codePoint = joinSurrogates(codePoint, *++unit);
+    else if (isHighSurrogate(codePoint) || isLowSurrogate(codePoint))
+      return static_cast<std::size_t>(-1);
     bytes.clear();
     appendUtf8(codePoint, bytes);
     if (destination && stored + bytes.size() > size) return stored;
@@ -41,7 +43,7 @@ std::int32_t _wtol(const char16_t* text) {
   }
   std::int64_t value = negative ? -magnitude : magnitude;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                    std::numeric_limits<std::int32_t>::max()));
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 char16_t* _itow(int value, char16_t* buffer, int radix) {

@@ -1,5 +1,5 @@
-#include "platform/controls/control_classes.h"
 #include "platform/dialogs/dialog_builder.h"
+#include "platform/controls/control_classes.h"
 #include "platform/dialogs/dialog_class.h"
 #include "platform/dialogs/dialog_table.h"
 #include "platform/dialogs/dialogs.h"

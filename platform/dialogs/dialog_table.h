@@ -14,8 +14,8 @@ struct DialogState {
   bool modal = false;
   bool ended = false;
   INT_PTR result = 0;
-  WORD defaultId = 0;    // set by DM_SETDEFID; 0 leaves it to the default push button
-  HWND focus = nullptr;  // the control that gets the focus back when the dialog is activated
+  WORD defaultId = 0;                  // set by DM_SETDEFID; 0 leaves it to the default push button
+  HWND focus = nullptr;                // the control that gets the focus back when the dialog is activated
   std::optional<COLORREF> background;  // unknown until the first paint
 };
 

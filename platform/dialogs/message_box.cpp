@@ -34,8 +34,14 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   std::span<const MessageBoxButton> buttons;
   LPARAM cancelAnswer = 0;
   switch (type & MB_TYPEMASK) {
-    case MB_OK: buttons = okButtons; cancelAnswer = IDOK; break;
-    case MB_YESNO: buttons = yesNoButtons; cancelAnswer = IDNO; break;
+    case MB_OK:
+      buttons = okButtons;
+      cancelAnswer = IDOK;
+      break;
+    case MB_YESNO:
+      buttons = yesNoButtons;
+      cancelAnswer = IDNO;
+      break;
     default: return 0;
   }
   DialogTemplate box = messageBoxTemplate(text ? text : u"", caption ? caption : u"Error", buttons);

@@ -29,9 +29,7 @@ public:
   void clear();
 
   // Proxies have handles of their own, far above the window system's, with the lowest bit free.
-  static bool isProxyHandle(HWND handle) {
-    return reinterpret_cast<std::uintptr_t>(handle) >= FIRST_PROXY_HANDLE;
-  }
+  static bool isProxyHandle(HWND handle) { return reinterpret_cast<std::uintptr_t>(handle) >= FIRST_PROXY_HANDLE; }
 
 private:
   struct Proxy {

@@ -83,8 +83,7 @@ WindowListener::~WindowListener() {
   [[maybe_unused]] ssize_t written = write(stop_, &one, sizeof one);
   thread_.join();
   struct stat status {};
-  if (lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_)
-    unlink(path_.c_str());
+  if (lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_) unlink(path_.c_str());
   close(listening_);
   close(stop_);
 }

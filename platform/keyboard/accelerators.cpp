@@ -1,5 +1,5 @@
-#include "platform/base/virtual_keys.h"
 #include "platform/keyboard/accelerators.h"
+#include "platform/base/virtual_keys.h"
 #include "platform/resources/accelerator_table.h"
 #include "platform/window/messages.h"
 #include "platform/window/window_system.h"
@@ -13,8 +13,8 @@ bool isDown(UINT virtualKey) { return GetKeyState(static_cast<int>(virtualKey)) 
 bool matches(const AcceleratorEntry& entry, const MSG& message) {
   if (entry.flags & FVIRTKEY) {
     return message.message == WM_KEYDOWN && message.wParam == entry.key &&
-           isDown(VK_CONTROL) == ((entry.flags & FCONTROL) != 0) &&
-           isDown(VK_SHIFT) == ((entry.flags & FSHIFT) != 0) && isDown(VK_MENU) == ((entry.flags & FALT) != 0);
+           isDown(VK_CONTROL) == ((entry.flags & FCONTROL) != 0) && isDown(VK_SHIFT) == ((entry.flags & FSHIFT) != 0) &&
+           isDown(VK_MENU) == ((entry.flags & FALT) != 0);
   }
   return message.message == WM_CHAR && message.wParam == entry.key;
 }

@@ -120,8 +120,8 @@ HRESULT RegistryGetString(HKEY root, LPCWSTR key, LPCWSTR valueName, LPWSTR buff
   return S_OK;
 }
 
-HRESULT RegistryNotifyWindow(HKEY root, LPCWSTR key, LPCWSTR valueName, HWND window, UINT message,
-                             DWORD /*userData*/, NOTIFICATIONCONDITION* condition, HREGNOTIFY* handle) {
+HRESULT RegistryNotifyWindow(HKEY root, LPCWSTR key, LPCWSTR valueName, HWND window, UINT message, DWORD /*userData*/,
+                             NOTIFICATIONCONDITION* condition, HREGNOTIFY* handle) {
   if (!condition || condition->ctComparisonType != REG_CT_ANYCHANGE || !handle) return E_FAIL;
   std::lock_guard lock(store().notificationsMutex);
   const std::uintptr_t id = ++store().lastId;

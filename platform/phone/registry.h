@@ -33,8 +33,8 @@ HRESULT RegistryGetString(HKEY root, LPCWSTR key, LPCWSTR valueName, LPWSTR buff
 // value under `condition->dwMask` change. A missing value or one holding text counts
 // as 0. The post comes from the thread that changes the value. Only REG_CT_ANYCHANGE
 // is supported; `userData` is accepted and not used.
-HRESULT RegistryNotifyWindow(HKEY root, LPCWSTR key, LPCWSTR valueName, HWND window, UINT message,
-                             DWORD userData, NOTIFICATIONCONDITION* condition, HREGNOTIFY* handle);
+HRESULT RegistryNotifyWindow(HKEY root, LPCWSTR key, LPCWSTR valueName, HWND window, UINT message, DWORD userData,
+                             NOTIFICATIONCONDITION* condition, HREGNOTIFY* handle);
 
 // After it returns no more messages are posted for `handle`. E_FAIL for a null or
 // unknown handle.

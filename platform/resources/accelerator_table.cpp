@@ -27,6 +27,5 @@ std::optional<AcceleratorTable> parseAcceleratorTable(std::span<const BYTE> byte
 
 HACCEL LoadAcceleratorsW(HINSTANCE module, LPCWSTR name) {
   if (module == nullptr) return nullptr;
-  return sharedResourceObject(module->accelerators, FindResourceW(module, name, RT_ACCELERATOR),
-                              parseAcceleratorTable);
+  return sharedResourceObject(module->accelerators, FindResourceW(module, name, RT_ACCELERATOR), parseAcceleratorTable);
 }

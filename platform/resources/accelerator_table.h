@@ -8,7 +8,7 @@
 #include <vector>
 
 // One entry of an accelerator table: a key with its modifiers and the command it gives.
-inline constexpr BYTE FVIRTKEY = 0x01;   // key is a virtual key, not a character
+inline constexpr BYTE FVIRTKEY = 0x01;  // key is a virtual key, not a character
 inline constexpr BYTE FNOINVERT = 0x02;
 inline constexpr BYTE FSHIFT = 0x04;
 inline constexpr BYTE FCONTROL = 0x08;

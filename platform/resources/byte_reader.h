@@ -11,7 +11,7 @@
 #include "platform/resources/resource_module.h"
 
 class ByteReader {
- public:
+public:
   explicit ByteReader(std::span<const BYTE> bytes, std::size_t offset = 0);
 
   bool ok() const { return ok_; }
@@ -31,7 +31,7 @@ class ByteReader {
   void alignTo(std::size_t alignment);
   void seek(std::size_t offset);
 
- private:
+private:
   bool has(std::size_t count);
 
   std::span<const BYTE> bytes_;

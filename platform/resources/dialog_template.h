@@ -14,7 +14,7 @@
 // The font a dialog template names (present when its style has DS_SETFONT).
 struct DialogFont {
   WORD pointSize = 0;
-  WORD weight = 0;     // 0 in a DIALOG template, which carries none
+  WORD weight = 0;  // 0 in a DIALOG template, which carries none
   bool italic = false;
   BYTE charset = 0;
   std::u16string faceName;

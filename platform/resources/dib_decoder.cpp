@@ -1,5 +1,5 @@
-#include "platform/resources/byte_reader.h"
 #include "platform/resources/dib_decoder.h"
+#include "platform/resources/byte_reader.h"
 #include "platform/resources/module_cache.h"
 #include "platform/resources/module_object.h"
 #include "platform/resources/resource_module.h"
@@ -133,8 +133,8 @@ std::optional<Image> decodeIconImage(std::span<const BYTE> dib) {
   const std::optional<DibLayout> layout = readLayout(dib, true);
   Image image;
   if (!layout || !decodeColours(*layout, image)) return std::nullopt;
-  const bool ownAlpha = layout->bitCount == 32 &&
-                        std::ranges::any_of(image.pixels, [](const Rgba& pixel) { return pixel.alpha != 0; });
+  const bool ownAlpha =
+      layout->bitCount == 32 && std::ranges::any_of(image.pixels, [](const Rgba& pixel) { return pixel.alpha != 0; });
   if (!ownAlpha) applyMask(*layout, image);
   return image;
 }

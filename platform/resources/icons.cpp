@@ -1,6 +1,6 @@
+#include "platform/resources/icons.h"
 #include "platform/resources/byte_reader.h"
 #include "platform/resources/dib_decoder.h"
-#include "platform/resources/icons.h"
 #include "platform/resources/module_cache.h"
 #include "platform/resources/module_object.h"
 #include "platform/resources/resource_module.h"
@@ -43,13 +43,13 @@ std::optional<WORD> chooseGroupIcon(std::span<const BYTE> group) {
 
 HICON LoadIconW(HINSTANCE module, LPCWSTR name) {
   if (module == nullptr) return nullptr;
-  return sharedResourceObject(module->icons, FindResourceW(module, name, RT_GROUP_ICON),
-                              [module](std::span<const BYTE> group) -> std::optional<std::shared_ptr<const Image>> {
-                                const std::optional<WORD> iconId = chooseGroupIcon(group);
-                                if (!iconId) return std::nullopt;
-                                return shared(
-                                    decodeIconImage(findResourceBytes(module, MAKEINTRESOURCEW(*iconId), RT_ICON)));
-                              });
+  return sharedResourceObject(
+      module->icons, FindResourceW(module, name, RT_GROUP_ICON),
+      [module](std::span<const BYTE> group) -> std::optional<std::shared_ptr<const Image>> {
+        const std::optional<WORD> iconId = chooseGroupIcon(group);
+        if (!iconId) return std::nullopt;
+        return shared(decodeIconImage(findResourceBytes(module, MAKEINTRESOURCEW(*iconId), RT_ICON)));
+      });
 }
 
 int iconResourceId(HICON icon, HINSTANCE module) {

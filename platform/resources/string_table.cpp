@@ -13,8 +13,7 @@ constexpr UINT kStringsPerBlock = 16;
 std::span<const BYTE> findString(HINSTANCE module, UINT id) {
   const UINT block = id / kStringsPerBlock + 1;
   if (block > 0xFFFF) return {};
-  const std::span<const BYTE> bytes =
-      findResourceBytes(module, MAKEINTRESOURCEW(static_cast<WORD>(block)), RT_STRING);
+  const std::span<const BYTE> bytes = findResourceBytes(module, MAKEINTRESOURCEW(static_cast<WORD>(block)), RT_STRING);
   ByteReader reader(bytes);
   for (UINT index = 0; index < id % kStringsPerBlock; ++index) reader.take(std::size_t{reader.word()} * 2);
   const std::span<const BYTE> units = reader.take(std::size_t{reader.word()} * 2);

@@ -9,7 +9,7 @@
 namespace {
 
 const std::vector<std::u16string>& describingClasses() {
-  static const std::vector<std::u16string> names{u"BUTTON", u"EDIT", u"STATIC", u"LISTBOX",
+  static const std::vector<std::u16string> names{u"BUTTON",   u"EDIT",      u"STATIC", u"LISTBOX",
                                                  u"COMBOBOX", u"SCROLLBAR", u"#32770"};
   return names;
 }

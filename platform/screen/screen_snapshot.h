@@ -15,7 +15,7 @@
 struct TrayIconSnapshot {
   UINT id = 0;
   std::shared_ptr<const Image> image;  // the icon's pixels; null for an icon without one
-  RECT rect{};  // where it stands in the top bar
+  RECT rect{};                         // where it stands in the top bar
 
   friend bool operator==(const TrayIconSnapshot&, const TrayIconSnapshot&) = default;
 };
@@ -32,12 +32,12 @@ struct ScreenSnapshot {
   unsigned sequence = 0;  // counts the published snapshots that differ from the one before
   int width = 0;
   int height = 0;
-  std::u16string title;                  // the top bar: the foreground window's title
-  std::vector<TrayIconSnapshot> tray;    // the top bar's icons, left to right
+  std::u16string title;                      // the top bar: the foreground window's title
+  std::vector<TrayIconSnapshot> tray;        // the top bar's icons, left to right
   std::optional<OkButtonSnapshot> okButton;  // while the foreground window's caption has one
-  std::vector<WindowSnapshot> windows;   // top-level windows, topmost first
-  std::optional<MenuSnapshot> menuBar;   // the foreground window's menu bar
-  std::vector<MenuSnapshot> openMenus;   // open popup menus, outermost first
+  std::vector<WindowSnapshot> windows;       // top-level windows, topmost first
+  std::optional<MenuSnapshot> menuBar;       // the foreground window's menu bar
+  std::vector<MenuSnapshot> openMenus;       // open popup menus, outermost first
 
   friend bool operator==(const ScreenSnapshot&, const ScreenSnapshot&) = default;
 };

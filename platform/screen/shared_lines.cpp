@@ -86,7 +86,8 @@ void SharedLines::replaceBlock(std::size_t at, Block block) {
 }
 
 void SharedLines::countFrom(std::size_t block) {
-  for (std::size_t b = block; b < blocks_.size(); ++b) starts_[b] = b == 0 ? 0 : starts_[b - 1] + blocks_[b - 1]->size();
+  for (std::size_t b = block; b < blocks_.size(); ++b)
+    starts_[b] = b == 0 ? 0 : starts_[b - 1] + blocks_[b - 1]->size();
 }
 
 bool operator==(const SharedLines& a, const SharedLines& b) {

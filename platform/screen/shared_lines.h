@@ -73,6 +73,6 @@ private:
   void countFrom(std::size_t block);
 
   std::vector<std::shared_ptr<const Block>> blocks_;  // none empty
-  std::vector<std::size_t> starts_;                    // the index of each block's first line
+  std::vector<std::size_t> starts_;                   // the index of each block's first line
   std::size_t size_ = 0;
 };

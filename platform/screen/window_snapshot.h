@@ -48,19 +48,19 @@ struct WindowSnapshot {
   bool minimized = false;  // pushed behind the others until shown again
 
   // Filled by the control itself.
-  SharedLines items;                  // list box and combo box lines, in their order
-  int selection = -1;                 // selected item, -1 for none
-  int topIndex = 0;                   // first item or line in view
-  int leftColumn = 0;                 // edit: first column in view
-  int itemHeight = 0;                 // list box: the height of one line
-  int caret = -1;                     // edit: caret position, -1 when the control has none
-  int selectionStart = 0;             // edit: selected text [start, end)
+  SharedLines items;       // list box and combo box lines, in their order
+  int selection = -1;      // selected item, -1 for none
+  int topIndex = 0;        // first item or line in view
+  int leftColumn = 0;      // edit: first column in view
+  int itemHeight = 0;      // list box: the height of one line
+  int caret = -1;          // edit: caret position, -1 when the control has none
+  int selectionStart = 0;  // edit: selected text [start, end)
   int selectionEnd = 0;
-  bool pressed = false;               // button held down
-  bool isDefault = false;             // default push button
-  bool dropped = false;               // combo box with its list open
-  int bitmapId = 0;                   // picture static: the bitmap resource shown, 0 for none or a handle given
-  std::shared_ptr<const Image> image; // picture static: the pixels shown
+  bool pressed = false;                // button held down
+  bool isDefault = false;              // default push button
+  bool dropped = false;                // combo box with its list open
+  int bitmapId = 0;                    // picture static: the bitmap resource shown, 0 for none or a handle given
+  std::shared_ptr<const Image> image;  // picture static: the pixels shown
   TextAlignment alignment = TextAlignment::Left;  // static and edit text
   std::optional<ScrollBarSnapshot> verticalBar;
   std::optional<ScrollBarSnapshot> horizontalBar;

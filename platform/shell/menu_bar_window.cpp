@@ -1,5 +1,5 @@
-#include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_bar_window.h"
+#include "platform/shell/menu_bar.h"
 #include "platform/shell/menu_layout.h"
 #include "platform/shell/menus.h"
 #include "platform/shell/popup_menus.h"

@@ -73,9 +73,9 @@ bool sendInitMenuPopup(HMENU menu, int position) {
 
 void addLevel(HMENU menu, RECT rect, int highlighted) {
   startShell();
-  HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, POPUP_MENU_CLASS, u"", WS_POPUP, rect.left,
-                                rect.top, rect.right - rect.left, rect.bottom - rect.top, session().owner, nullptr,
-                                nullptr, nullptr);
+  HWND window =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, POPUP_MENU_CLASS, u"", WS_POPUP, rect.left, rect.top,
+                      rect.right - rect.left, rect.bottom - rect.top, session().owner, nullptr, nullptr, nullptr);
   if (!window) return;
   ShowWindow(window, SW_SHOWNA);
   session().levels.push_back(OpenMenu{window, menu, highlighted});
@@ -200,8 +200,9 @@ void closePopupMenus() {
   MenuSession& current = session();
   if (current.levels.empty()) return;
   HWND outermost = current.levels.front().window;
-  bool hadFocus = GetFocus() == nullptr || std::any_of(current.levels.begin(), current.levels.end(),
-                                                         [](const OpenMenu& level) { return GetFocus() == level.window; });
+  bool hadFocus =
+      GetFocus() == nullptr || std::any_of(current.levels.begin(), current.levels.end(),
+                                           [](const OpenMenu& level) { return GetFocus() == level.window; });
   if (GetCapture() == outermost) ReleaseCapture();
   closeLevelsFrom(0);
   if (hadFocus) SetFocus(IsWindow(current.previousFocus) ? current.previousFocus : nullptr);

@@ -21,7 +21,8 @@ std::vector<HWND> programWindows() {
 
 void placeShellBars(int width, int height) {
   if (HWND topBar = topBarWindow()) MoveWindow(topBar, 0, 0, width, TOP_BAR_HEIGHT, TRUE);
-  for (const MenuBar& bar : menuBars()) MoveWindow(bar.window, 0, height - MENU_BAR_HEIGHT, width, MENU_BAR_HEIGHT, TRUE);
+  for (const MenuBar& bar : menuBars())
+    MoveWindow(bar.window, 0, height - MENU_BAR_HEIGHT, width, MENU_BAR_HEIGHT, TRUE);
 }
 
 bool spans(HWND window, int width) {

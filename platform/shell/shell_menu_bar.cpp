@@ -16,7 +16,8 @@ bool sizeAccepted(DWORD size) { return size == PLATFORM_SHMENUBARINFO_SIZE || si
 
 std::optional<MenuBarTemplate> readTemplate(const SHMENUBARINFO& info) {
   if (info.dwFlags & SHCMBF_EMPTYBAR) return MenuBarTemplate{};
-  return parseMenuBarTemplate(findResourceBytes(info.hInstRes, MAKEINTRESOURCEW(static_cast<WORD>(info.nToolBarId)), RT_RCDATA));
+  return parseMenuBarTemplate(
+      findResourceBytes(info.hInstRes, MAKEINTRESOURCEW(static_cast<WORD>(info.nToolBarId)), RT_RCDATA));
 }
 
 std::u16string label(HINSTANCE module, WORD id) {
@@ -45,9 +46,9 @@ BOOL SHCreateMenuBar(SHMENUBARINFO* info) {
   startShell();
   int width = GetSystemMetrics(SM_CXSCREEN);
   int height = GetSystemMetrics(SM_CYSCREEN);
-  bar.window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, MENU_BAR_CLASS, u"", WS_POPUP, 0,
-                               height - MENU_BAR_HEIGHT, width, MENU_BAR_HEIGHT, info->hwndParent, nullptr,
-                               info->hInstRes, nullptr);
+  bar.window =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, MENU_BAR_CLASS, u"", WS_POPUP, 0, height - MENU_BAR_HEIGHT,
+                      width, MENU_BAR_HEIGHT, info->hwndParent, nullptr, info->hInstRes, nullptr);
   if (!bar.window) {
     DestroyMenu(bar.menu);
     return FALSE;

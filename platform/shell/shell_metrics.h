@@ -4,7 +4,7 @@
 
 inline constexpr int TOP_BAR_HEIGHT = 26;
 inline constexpr int MENU_BAR_HEIGHT = 26;
-inline constexpr int TRAY_ICON_WIDTH = 26;  // tray icons stand at the top bar's right end
+inline constexpr int TRAY_ICON_WIDTH = 26;   // tray icons stand at the top bar's right end
 inline constexpr int CAPTION_OK_WIDTH = 36;  // the caption's OK button, at the very end
 
 // Popup menus: one line per item, wide enough for the longest text plus the

@@ -1,7 +1,7 @@
+#include "platform/shell/work_area.h"
 #include "platform/shell/menu_bar.h"
 #include "platform/shell/shell_metrics.h"
 #include "platform/shell/shell_windows.h"
-#include "platform/shell/work_area.h"
 #include "platform/window/api.h"
 #include "platform/window/metrics.h"
 

@@ -13,7 +13,8 @@ WPARAM activationState(WORD state, HWND window) {
 }
 
 bool canBeActive(const Window& window) {
-  return !window.destroying && !window.minimized && !(window.exStyle & WS_EX_NOACTIVATE) && (window.style & WS_VISIBLE) && !(window.style & WS_DISABLED);
+  return !window.destroying && !window.minimized && !(window.exStyle & WS_EX_NOACTIVATE) &&
+         (window.style & WS_VISIBLE) && !(window.style & WS_DISABLED);
 }
 
 // A window that a modal dialog disables comes forward as that dialog: the

@@ -34,4 +34,3 @@ struct InputEvent {
 std::optional<MSG> routeInput(const InputEvent& event);
 // What taking the event changes: the pointer position, the keys held, activation.
 void takeInput(const InputEvent& event, const MSG& routed);
-

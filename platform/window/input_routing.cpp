@@ -29,14 +29,16 @@ std::optional<MSG> routeKey(const InputEvent& event) {
   bool down = event.kind == InputEvent::Kind::KeyDown;
   if (auto hotKey = hotKeyFor(event.virtualKey)) {
     LPARAM keyAndModifiers = MAKELPARAM(static_cast<WORD>(hotKey->modifiers), static_cast<WORD>(event.virtualKey));
-    if (down) return MSG{hotKey->window, WM_HOTKEY, static_cast<WPARAM>(hotKey->id), keyAndModifiers, event.time,
-                         program.cursor};
+    if (down)
+      return MSG{hotKey->window,  WM_HOTKEY,  static_cast<WPARAM>(hotKey->id),
+                 keyAndModifiers, event.time, program.cursor};
     return MSG{hotKey->window, WM_KEYUP, event.virtualKey, keyUpFlags, event.time, program.cursor};
   }
   HWND target = findWindow(program.focus) ? program.focus : program.foreground;
   if (!findWindow(target)) return std::nullopt;
-  return MSG{target, down ? WM_KEYDOWN : WM_KEYUP, event.virtualKey, down ? keyDownFlags : keyUpFlags, event.time,
-             program.cursor};
+  return MSG{target,           down ? WM_KEYDOWN : WM_KEYUP,
+             event.virtualKey, down ? keyDownFlags : keyUpFlags,
+             event.time,       program.cursor};
 }
 
 }  // namespace
@@ -75,5 +77,7 @@ void queue(InputEvent::Kind kind, POINT position, UINT virtualKey, WCHAR charact
 
 void queuePointerDown(int screenX, int screenY) { queue(InputEvent::Kind::PointerDown, POINT{screenX, screenY}, 0, 0); }
 void queuePointerUp(int screenX, int screenY) { queue(InputEvent::Kind::PointerUp, POINT{screenX, screenY}, 0, 0); }
-void queueKeyDown(UINT virtualKey, WCHAR character) { queue(InputEvent::Kind::KeyDown, POINT{}, virtualKey, character); }
+void queueKeyDown(UINT virtualKey, WCHAR character) {
+  queue(InputEvent::Kind::KeyDown, POINT{}, virtualKey, character);
+}
 void queueKeyUp(UINT virtualKey) { queue(InputEvent::Kind::KeyUp, POINT{}, virtualKey, 0); }

@@ -15,8 +15,8 @@ bool onProgramThread();
 void failOffProgramThread(const char* entryPoint);
 
 #ifdef TERVALO_THREAD_CHECKS
-#define ASSERT_PROGRAM_THREAD(entryPoint) \
-  do {                                    \
+#define ASSERT_PROGRAM_THREAD(entryPoint)                     \
+  do {                                                        \
     if (!onProgramThread()) failOffProgramThread(entryPoint); \
   } while (false)
 #else

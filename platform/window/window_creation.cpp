@@ -51,8 +51,8 @@ Window& addWindow(WindowClass& windowClass, DWORD exStyle, LPCWSTR title, DWORD 
 
 }  // namespace
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
   ASSERT_PROGRAM_THREAD("CreateWindowExW");
   WindowClass* windowClass = windowSystem().program().classes.find(className);
   bool child = style & WS_CHILD;

@@ -39,8 +39,8 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE instance);
 // Sends WM_CREATE (CREATESTRUCTW* in lParam; -1 fails the creation and
 // destroys the window), WM_SIZE and WM_MOVE, then shows the window if the
 // style asks for WS_VISIBLE. A window not WS_CHILD with a parent is owned by it.
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
-                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU menuOrId, HINSTANCE instance, void* param);
 // Destroys owned windows first; then WM_DESTROY to the window, then to its
 // children, parents before children.
 BOOL DestroyWindow(HWND window);

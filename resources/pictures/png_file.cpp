@@ -16,7 +16,8 @@ std::vector<std::uint8_t> shrunkRgba(const Canvas& canvas, int oversampling, int
       int painted = 0, red = 0, green = 0, blue = 0;
       for (int sy = y * oversampling; sy < (y + 1) * oversampling; ++sy) {
         for (int sx = x * oversampling; sx < (x + 1) * oversampling; ++sx) {
-          const auto at = static_cast<std::size_t>(sy) * static_cast<std::size_t>(canvas.width) + static_cast<std::size_t>(sx);
+          const auto at =
+              static_cast<std::size_t>(sy) * static_cast<std::size_t>(canvas.width) + static_cast<std::size_t>(sx);
           if (!canvas.painted[at]) continue;
           ++painted;
           red += canvas.pixels[at].red;
@@ -24,7 +25,9 @@ std::vector<std::uint8_t> shrunkRgba(const Canvas& canvas, int oversampling, int
           blue += canvas.pixels[at].blue;
         }
       }
-      const auto mean = [painted](int sum) { return static_cast<std::uint8_t>(painted ? (sum + painted / 2) / painted : 0); };
+      const auto mean = [painted](int sum) {
+        return static_cast<std::uint8_t>(painted ? (sum + painted / 2) / painted : 0);
+      };
       rgba.insert(rgba.end(), {mean(red), mean(green), mean(blue),
                                static_cast<std::uint8_t>((painted * 255 + samples / 2) / samples)});
     }

@@ -70,7 +70,8 @@ Canvas pictureStrip() {
 // The small picture beside the program's name: a white handset on a green disc.
 Canvas smallPicture() {
   Canvas picture = makeCanvas(32, 33);
-  paint(picture, [](double, double) { return true; }, kWhite);
+  paint(
+      picture, [](double, double) { return true; }, kWhite);
   paint(picture, disc(16, 16.5, 15), kGreen);
   paint(picture, placed(handset(0), 4.8, 5.3, 0.7), kWhite);
   return picture;

@@ -2,10 +2,10 @@
 // The program on the platform, without a screen: a fresh window system, data
 // folder, phone state and clock for every test, and the program's own resources.
 
+#include "app/state/app_state.h"
 #include "platform/phone/registry.h"
 #include "platform/shell/tray.h"
 #include "platform/window/geometry.h"
-#include "app/state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_clocks.h"
 

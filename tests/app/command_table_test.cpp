@@ -1,11 +1,11 @@
 // Each command of the main window, as the menu, the menu bar or an accelerator gives it.
 
+#include "app/state/app_state.h"
 #include "app/win_main.h"
 #include "platform/dialogs/api.h"
 #include "platform/phone/key_event_log.h"
 #include "platform/window/api.h"
 #include "resources/resource_ids.h"
-#include "app/state/app_state.h"
 #include "tests/app/app_fixture.h"
 
 #include <optional>
@@ -69,12 +69,9 @@ TEST_F(CommandTableTest, OtherCommandsOpenNothing) {
     bool minimised;
   };
   const Row rows[] = {
-      {IDM_OPTIONS, ResponseMode::AutoResponse, false},
-      {12345, ResponseMode::AutoResponse, false},
-      {IDM_MODE_SILENT, ResponseMode::Silent, false},
-      {IDM_OPTIONS, ResponseMode::Silent, false},
-      {IDM_MODE_AUTO, ResponseMode::AutoResponse, false},
-      {IDM_MINIMIZE, ResponseMode::AutoResponse, true},
+      {IDM_OPTIONS, ResponseMode::AutoResponse, false},   {12345, ResponseMode::AutoResponse, false},
+      {IDM_MODE_SILENT, ResponseMode::Silent, false},     {IDM_OPTIONS, ResponseMode::Silent, false},
+      {IDM_MODE_AUTO, ResponseMode::AutoResponse, false}, {IDM_MINIMIZE, ResponseMode::AutoResponse, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.command);

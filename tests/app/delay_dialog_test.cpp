@@ -31,11 +31,11 @@ protected:
 
 struct Entry {
   const char* name;
-  std::u16string typed;              // typed key by key
+  std::u16string typed;               // typed key by key
   std::optional<std::u16string> put;  // put into the field as a program could, past its limits
-  std::u16string shown;              // the field's text before OK
-  std::optional<std::int32_t> kept;  // none: both delays stay as they were
-  std::string file;                  // both delay files right after OK
+  std::u16string shown;               // the field's text before OK
+  std::optional<std::int32_t> kept;   // none: both delays stay as they were
+  std::string file;                   // both delay files right after OK
 };
 
 TEST_F(DelayDialogTest, OkKeepsValuesFrom0To9999InBothListsAndTheirFiles) {
@@ -59,7 +59,8 @@ TEST_F(DelayDialogTest, OkKeepsValuesFrom0To9999InBothListsAndTheirFiles) {
                              HWND field = GetDlgItem(dialog, IDC_DELAY_FIELD);
                              EXPECT_EQ(GetFocus(), field);
                              EXPECT_EQ(textOf(field), u"") << "the delay in force is not shown";
-                             if (entry.put) SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(entry.put->c_str()));
+                             if (entry.put)
+                               SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(entry.put->c_str()));
                              type(entry.typed);
                            },
                            [&](HWND dialog) {
@@ -84,8 +85,7 @@ TEST_F(DelayDialogTest, OkKeepsValuesFrom0To9999InBothListsAndTheirFiles) {
 
 TEST_F(DelayDialogTest, CancelKeepsBothDelays) {
   setDelays();
-  runCommand(IDM_DELAY, {[&](HWND) { type(u"42"); },
-                         [&](HWND dialog) { tap(GetDlgItem(dialog, IDC_DELAY_CANCEL)); }});
+  runCommand(IDM_DELAY, {[&](HWND) { type(u"42"); }, [&](HWND dialog) { tap(GetDlgItem(dialog, IDC_DELAY_CANCEL)); }});
   EXPECT_EQ(app->acceptList.delayMs, 1234);
   EXPECT_EQ(app->rejectList.delayMs, 777);
   EXPECT_EQ(data.read(acceptDelayFile), "1234\n");
@@ -96,8 +96,7 @@ TEST_F(DelayDialogTest, CancelKeepsBothDelays) {
 TEST_F(DelayDialogTest, TheDataFilesAreWrittenWithTheDelay) {
   app->acceptList.add(u"501234567");
   app->rejectList.add(u"600111222");
-  runCommand(IDM_DELAY, {[&](HWND) { type(u"250"); },
-                         [&](HWND dialog) { tap(GetDlgItem(dialog, IDC_DELAY_OK)); }});
+  runCommand(IDM_DELAY, {[&](HWND) { type(u"250"); }, [&](HWND dialog) { tap(GetDlgItem(dialog, IDC_DELAY_OK)); }});
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdata.txt"), "501234567\n");
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdata.txt"), "600111222\n");
   EXPECT_EQ(data.read(acceptDelayFile), "250\n");

@@ -39,7 +39,8 @@ protected:
     setStatus(PHONE_STATUS_INCOMING_CALL);
     setStatus(0);
     MSG message{};
-    bool reached = PeekMessageW(&message, app->mainWindow, WM_INCOMING_CALL_CHANGED, WM_INCOMING_CALL_CHANGED, PM_REMOVE);
+    bool reached =
+        PeekMessageW(&message, app->mainWindow, WM_INCOMING_CALL_CHANGED, WM_INCOMING_CALL_CHANGED, PM_REMOVE);
     while (PeekMessageW(&message, app->mainWindow, 0, 0, PM_REMOVE)) {
     }
     return reached;

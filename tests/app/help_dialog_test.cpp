@@ -168,11 +168,11 @@ TEST_F(HelpDialogTest, OneGreenBrushPerOpeningFreedAtTheEnd) {
     runCommand(IDM_HELP, {[&](HWND dialog) {
                  int shown = liveGdiObjectCount();
                  HDC dc = reinterpret_cast<HDC>(dialog);
-                 auto dialogBrush = reinterpret_cast<HBRUSH>(
-                     SendMessageW(dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog)));
-                 auto textBrush = reinterpret_cast<HBRUSH>(SendMessageW(dialog, WM_CTLCOLORSTATIC,
-                                                                        reinterpret_cast<WPARAM>(dc),
-                                                                        reinterpret_cast<LPARAM>(helpTextOf(dialog))));
+                 auto dialogBrush = reinterpret_cast<HBRUSH>(SendMessageW(
+                     dialog, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dialog)));
+                 auto textBrush =
+                     reinterpret_cast<HBRUSH>(SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                           reinterpret_cast<LPARAM>(helpTextOf(dialog))));
                  EXPECT_EQ(liveGdiObjectCount(), shown) << "the brush of the first paint serves every later one";
                  ASSERT_TRUE(isBrush(dialogBrush));
                  EXPECT_EQ(dialogBrush, textBrush);

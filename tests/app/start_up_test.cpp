@@ -157,7 +157,8 @@ TEST_F(StartUpTest, StepsLeaveTheirMarks) {
   EXPECT_EQ(window.top, whole.top);
   EXPECT_EQ(window.right, whole.right);
   EXPECT_EQ(window.bottom - window.top, (whole.bottom - whole.top) - (bar.bottom - bar.top));
-  EXPECT_EQ(placeOf(app->mainPanel, app->mainWindow), (RECT{0, 0, window.right - window.left, window.bottom - window.top}))
+  EXPECT_EQ(placeOf(app->mainPanel, app->mainWindow),
+            (RECT{0, 0, window.right - window.left, window.bottom - window.top}))
       << "the panel fills the main window";
 
   ASSERT_EQ(trayChanges.size(), 1u);

@@ -31,10 +31,10 @@ TEST_F(TeardownTest, ListsLoadAcceptFirstAndSaveRejectFirst) {
   tearDownRecord();
   crt::installFileSystem(nullptr);
 
-  EXPECT_EQ(files.events, (std::vector<std::string>{
-                              "load 01Acceptdata.txt", "load 01Acceptdelay.txt", "load 02Rejectdata.txt",
-                              "load 02Rejectdelay.txt", "save 02Rejectdata.txt", "save 02Rejectdelay.txt",
-                              "save 01Acceptdata.txt", "save 01Acceptdelay.txt"}));
+  EXPECT_EQ(files.events,
+            (std::vector<std::string>{"load 01Acceptdata.txt", "load 01Acceptdelay.txt", "load 02Rejectdata.txt",
+                                      "load 02Rejectdelay.txt", "save 02Rejectdata.txt", "save 02Rejectdelay.txt",
+                                      "save 01Acceptdata.txt", "save 01Acceptdelay.txt"}));
 }
 
 TEST_F(TeardownTest, FreshStartHasEmptyListsAndTheDefaultDelay) {

@@ -17,8 +17,11 @@ const Case numberRules[] = {
     {"a 2-character mobile falls back to business", {u"12", u"555 0100", u"444", u"B"}, {{u"555 0100", u"B"}}, 1, 0},
     {"a short business falls back to home", {u"", u"55", u"444", u"C"}, {{u"444", u"C"}}, 1, 1},
     {"nothing of 3 characters: not listed", {u"", u"", u"44", u"D"}, {}, 1, 1},
-    {"texts stay exactly as stored", {u" +48 (501) 234-567 ", u"", u"", u"Łódź, Jan"},
-     {{u" +48 (501) 234-567 ", u"Łódź, Jan"}}, 0, 0},
+    {"texts stay exactly as stored",
+     {u" +48 (501) 234-567 ", u"", u"", u"Łódź, Jan"},
+     {{u" +48 (501) 234-567 ", u"Łódź, Jan"}},
+     0,
+     0},
     {"an empty name is accepted", {u"600700800", u"", u"", u""}, {{u"600700800", u""}}, 0, 0},
     {"characters are UTF-16 code units", {u"\U0001F4DE1", u"", u"", u"E"}, {{u"\U0001F4DE1", u"E"}}, 0, 0},
 };

@@ -25,7 +25,8 @@ protected:
 
 inline std::vector<NumberEntry> cached(const ContactDirectory& directory) {
   std::vector<NumberEntry> entries;
-  for (std::uint32_t i = 0; i < directory.count(); ++i) entries.push_back(directory.entryAt(static_cast<std::int32_t>(i)));
+  for (std::uint32_t i = 0; i < directory.count(); ++i)
+    entries.push_back(directory.entryAt(static_cast<std::int32_t>(i)));
   return entries;
 }
 

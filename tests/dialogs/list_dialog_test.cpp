@@ -17,8 +17,8 @@ TEST_F(ListDialogTest, LinesShowNamesWhereTheContactsKnowTheNumberAndComeSorted)
         std::vector<ContactRecord>{contact(u"501234567", u"Nowak, Anna"), contact(u"600111222", u""),
                                    contact(u"222333444", u"Zenon"), contact(u"222333444", u"Adam")});
   openListDialog(ACCEPT_LIST);
-  EXPECT_EQ(lines(), (Lines{u"+48501234567", u"222333444, Zenon", u"501234567, Nowak, Anna", u"600111222",
-                            u"700333444"}))
+  EXPECT_EQ(lines(),
+            (Lines{u"+48501234567", u"222333444, Zenon", u"501234567, Nowak, Anna", u"600111222", u"700333444"}))
       << "an empty name shows the number alone; only the exact number text finds a name; the first contact wins";
 }
 
@@ -97,9 +97,17 @@ TEST_F(ListDialogTest, DeleteErasesTheSelectedLinesEntryAndSavesTheFile) {
   const Row rows[] = {
       {"no selection", "600111222\n501234567\n", {}, -1, {u"501234567", u"600111222"}, {u"600111222", u"501234567"}},
       {"an empty list", "", {}, -1, {}, {}},
-      {"a line in sorted place", "600111222\n501234567\n700333444\n", {}, 1, {u"501234567", u"700333444"},
+      {"a line in sorted place",
+       "600111222\n501234567\n700333444\n",
+       {},
+       1,
+       {u"501234567", u"700333444"},
        {u"501234567", u"700333444"}},
-      {"a line with a name", "600111222\n501234567\n", {contact(u"501234567", u"Nowak, Anna")}, 0, {u"600111222"},
+      {"a line with a name",
+       "600111222\n501234567\n",
+       {contact(u"501234567", u"Nowak, Anna")},
+       0,
+       {u"600111222"},
        {u"600111222"}},
       {"a number holding a comma", "600,111\n501234567\n", {}, 1, {u"501234567"}, {u"501234567"}},
       {"a number holding a comma, the other line", "600,111\n501234567\n", {}, 0, {u"600,111"}, {u"600,111"}},

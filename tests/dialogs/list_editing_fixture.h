@@ -4,9 +4,9 @@
 // every start, the program's own resources, and user input played into the
 // dialogs' modal loops one step at a time.
 
+#include "app/state/app_state.h"
 #include "platform/base/clock.h"
 #include "platform/contacts/contact_source.h"
-#include "app/state/app_state.h"
 #include "tests/support/list_contact_source.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_clocks.h"

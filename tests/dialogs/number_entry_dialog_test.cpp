@@ -68,8 +68,9 @@ TEST_F(NumberEntryTest, ContactItemsShowTenNameCharactersAndTheWholeNumber) {
 }
 
 TEST_F(NumberEntryTest, TheContactListHoldsEveryContactSortedWithNoneSelected) {
-  start("", "", std::vector<ContactRecord>{contact(u"501234567", u"Zenon"), contact(u"600111222", u""),
-                                           contact(u"700333444", u"Anna")});
+  start("", "",
+        std::vector<ContactRecord>{contact(u"501234567", u"Zenon"), contact(u"600111222", u""),
+                                   contact(u"700333444", u"Anna")});
   openListDialog(ACCEPT_LIST);
   runNumberEntry({[&] {
                     EXPECT_EQ(pickerItems(), (Numbers{u" (600111222)", u"Anna (700333444)", u"Zenon (501234567)"}));
@@ -85,7 +86,7 @@ TEST_F(NumberEntryTest, TheContactListHoldsEveryContactSortedWithNoneSelected) {
 TEST_F(NumberEntryTest, APickedContactGivesItsWholeNumberAsTheDirectoryHoldsIt) {
   const std::vector<ContactRecord> contacts{
       contact(u"+48 501 234 567", u"Nowak, Anna"), contact(u"600 700 800", u"Jan (work)"),
-      contact(u"22 555 0100", u")(odd name"),      contact(u"+48 (22) 555-0100 ext. 123", u"Office"),
+      contact(u"22 555 0100", u")(odd name"), contact(u"+48 (22) 555-0100 ext. 123", u"Office"),
       contact(u"700333444", u"")};
   struct Row {
     std::u16string item;  // the beginning of the item to pick
@@ -177,13 +178,33 @@ TEST_F(NumberEntryTest, ANumberOnTheOtherListMovesOnYesAndStaysOnNo) {
   const char16_t* toReject = u"Number is already on:\nTervalo list\n\nErase it and add to:\nRejected list?";
   const char16_t* toAccept = u"Number is already on:\nRejected list\n\nErase it and add to:\nTervalo list?";
   const Row rows[] = {
-      {"to the reject list, yes", REJECT_LIST, u"501234567", IDYES, {u"700333444"}, {u"600111222", u"501234567"},
+      {"to the reject list, yes",
+       REJECT_LIST,
+       u"501234567",
+       IDYES,
+       {u"700333444"},
+       {u"600111222", u"501234567"},
        toReject},
-      {"to the reject list, no", REJECT_LIST, u"501234567", IDNO, {u"501234567", u"700333444"}, {u"600111222"},
+      {"to the reject list, no",
+       REJECT_LIST,
+       u"501234567",
+       IDNO,
+       {u"501234567", u"700333444"},
+       {u"600111222"},
        toReject},
-      {"to the accept list, yes", ACCEPT_LIST, u"600111222", IDYES, {u"501234567", u"700333444", u"600111222"}, {},
+      {"to the accept list, yes",
+       ACCEPT_LIST,
+       u"600111222",
+       IDYES,
+       {u"501234567", u"700333444", u"600111222"},
+       {},
        toAccept},
-      {"under a prefix, yes", REJECT_LIST, u"32700333444", IDYES, {u"501234567"}, {u"600111222", u"32700333444"},
+      {"under a prefix, yes",
+       REJECT_LIST,
+       u"32700333444",
+       IDYES,
+       {u"501234567"},
+       {u"600111222", u"32700333444"},
        toReject},
   };
   for (const Row& row : rows) {

@@ -98,8 +98,8 @@ TEST_F(NumberListFiles, DelayFileIsReadAsLeadingInteger) {
     std::int32_t delayMs;
   };
   const Case cases[] = {
-      {"2500\n", 2500}, {"0\n", 1000}, {"", 1000},        {"abc\n", 1000},          {" 42ms\n", 42},
-      {"-5\n", -5},     {"2500", 2500}, {"7\r\n9\n", 7},  {"\n25\n", 1000},         {"99999999999", INT32_MAX},
+      {"2500\n", 2500}, {"0\n", 1000},  {"", 1000},      {"abc\n", 1000},  {" 42ms\n", 42},
+      {"-5\n", -5},     {"2500", 2500}, {"7\r\n9\n", 7}, {"\n25\n", 1000}, {"99999999999", INT32_MAX},
   };
   for (const Case& c : cases) {
     folder.write(delayFile, c.text);
@@ -113,8 +113,14 @@ TEST_F(NumberListFiles, DelayIsWrittenInAtMostEightCharacters) {
     std::string text;
   };
   const Case cases[] = {
-      {0, "1\n"},           {9999, "9999\n"},          {-5, "-5\n"},          {99999999, "99999999\n"},
-      {100000000, "99999999\n"}, {INT32_MAX, "99999999\n"}, {-9999999, "-9999999\n"}, {INT32_MIN, "-9999999\n"},
+      {0, "1\n"},
+      {9999, "9999\n"},
+      {-5, "-5\n"},
+      {99999999, "99999999\n"},
+      {100000000, "99999999\n"},
+      {INT32_MAX, "99999999\n"},
+      {-9999999, "-9999999\n"},
+      {INT32_MIN, "-9999999\n"},
   };
   for (const Case& c : cases) {
     open()->delayMs = c.delayMs;
@@ -127,12 +133,20 @@ TEST_F(NumberListFiles, DelayIsWrittenInAtMostEightCharacters) {
 TEST_F(NumberListFiles, SaveWritesEntriesInListOrder) {
   {
     auto list = open();
-    for (const char16_t* number : {u"CCCC", u"AAAA", u"BBBB", u"\U0001F600" u"12"}) list->add(number);
+    for (const char16_t* number : {u"CCCC", u"AAAA", u"BBBB",
+                                   u"\U0001F600"
+                                   u"12"})
+      list->add(number);
     list->eraseAt(0);
     list->add(u"CCCC");
   }
-  EXPECT_EQ(folder.read(dataFile), "AAAA\nBBBB\n\xF0\x9F\x98\x80" "12\nCCCC\n");
-  EXPECT_EQ(numbersOf(*open()), (std::vector<std::u16string>{u"AAAA", u"BBBB", u"\U0001F600" u"12", u"CCCC"}));
+  EXPECT_EQ(folder.read(dataFile),
+            "AAAA\nBBBB\n\xF0\x9F\x98\x80"
+            "12\nCCCC\n");
+  EXPECT_EQ(numbersOf(*open()), (std::vector<std::u16string>{u"AAAA", u"BBBB",
+                                                             u"\U0001F600"
+                                                             u"12",
+                                                             u"CCCC"}));
 }
 
 // A hand-edited line is kept as it stands, whatever it holds: bytes that are not

@@ -1,3 +1,4 @@
+#include "app/state/app_state.h"
 #include "platform/crt/data_folder.h"
 #include "platform/phone/key_event_log.h"
 #include "platform/phone/keyboard.h"
@@ -6,7 +7,6 @@
 #include "platform/window/api.h"
 #include "platform/window/window_system.h"
 #include "responder/call_responder.h"
-#include "app/state/app_state.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_clocks.h"
 
@@ -162,9 +162,9 @@ TEST_F(ResponderTest, DecidesWhenTheDelayHasPassed) {
     DWORD expectedWait;
   };
   const Row rows[] = {
-      {1000, 1000}, {0, 0}, {2500, 2500}, {9999, 9999},
-      {-5, 0},                // only a hand-edited file holds a negative delay: no wait
-      {1000000000, 9999},     // nor a huge one: the wait still ends within ten seconds
+      {1000, 1000},       {0, 0},  {2500, 2500},
+      {9999, 9999},       {-5, 0},  // only a hand-edited file holds a negative delay: no wait
+      {1000000000, 9999},           // nor a huge one: the wait still ends within ten seconds
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.delayMs);
@@ -203,7 +203,15 @@ TEST_F(ResponderTest, RingAtClockZeroIsNotLost) {
 // call just taken, act on a phone with nothing ringing, or answer a caller by
 // the number of the one before.
 TEST_F(ResponderTest, TheDecisionTakesTheStatusAtTheEndOfTheWait) {
-  enum class Change { None, AnsweredByHand, GaveUp, AnotherCallerRings, OtherCallBegan, StatusUnreadable, NumberUnreadable };
+  enum class Change {
+    None,
+    AnsweredByHand,
+    GaveUp,
+    AnotherCallerRings,
+    OtherCallBegan,
+    StatusUnreadable,
+    NumberUnreadable
+  };
   struct Row {
     const char* name;
     Change change;
@@ -248,7 +256,9 @@ TEST_F(ResponderTest, TheDecisionTakesTheStatusAtTheEndOfTheWait) {
           setStatus(PHONE_STATUS_INCOMING_CALL);
           break;
         case Change::OtherCallBegan: setStatus(PHONE_STATUS_INCOMING_CALL | PHONE_STATUS_CALL_TALKING); break;
-        case Change::StatusUnreadable: RegistryDeleteValue(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE); break;
+        case Change::StatusUnreadable:
+          RegistryDeleteValue(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE);
+          break;
         case Change::NumberUnreadable:
           RegistryDeleteValue(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_CALLER_NUMBER_VALUE);
           break;

@@ -2,8 +2,8 @@
 
 #include "tests/support/spawn_lists.h"
 
-#include <libebook/libebook.h>
 #include <fcntl.h>
+#include <libebook/libebook.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,7 +30,8 @@ constexpr const char* serviceNames[] = {"org.gnome.evolution.dataserver.AddressB
                                         "org.gnome.evolution.dataserver.Sources5"};
 
 // A session bus that activates nothing: the services can't be found on it.
-constexpr const char* bareBusConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+constexpr const char* bareBusConfig =
+    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
@@ -255,7 +256,8 @@ ESource* EdsSession::commitBook(const std::string& name, const char* parent, con
   auto* extension = static_cast<ESourceBackend*>(e_source_get_extension(scratch, E_SOURCE_EXTENSION_ADDRESS_BOOK));
   e_source_backend_set_backend_name(extension, backend);
   ESource* book = nullptr;
-  if (!setUp(scratch)) fail("can't set up the address book " + name);
+  if (!setUp(scratch))
+    fail("can't set up the address book " + name);
   else if (!e_source_registry_commit_source_sync(registry_, scratch, nullptr, &error))
     fail("can't add the address book " + name + ": " + takeError(error));
   else if (!(book = registered(registry_, e_source_get_uid(scratch))))
@@ -273,8 +275,8 @@ ESource* EdsSession::addCardDavBook(const std::string& name, const std::string& 
   return commitBook(name, "webdav-stub", "carddav", true, [&uri](ESource* book) {
     GUri* address = g_uri_parse(uri.c_str(), G_URI_FLAGS_NONE, nullptr);
     if (!address) return false;
-    e_source_webdav_set_uri(static_cast<ESourceWebdav*>(e_source_get_extension(book, E_SOURCE_EXTENSION_WEBDAV_BACKEND)),
-                            address);
+    e_source_webdav_set_uri(
+        static_cast<ESourceWebdav*>(e_source_get_extension(book, E_SOURCE_EXTENSION_WEBDAV_BACKEND)), address);
     g_uri_unref(address);
     return true;
   });
@@ -282,7 +284,8 @@ ESource* EdsSession::addCardDavBook(const std::string& name, const std::string& 
 
 bool EdsSession::remove(ESource* book) {
   GError* error = nullptr;
-  if (!book || !e_source_remove_sync(book, nullptr, &error)) return fail("can't remove an address book: " + takeError(error));
+  if (!book || !e_source_remove_sync(book, nullptr, &error))
+    return fail("can't remove an address book: " + takeError(error));
   return true;
 }
 
@@ -299,8 +302,8 @@ bool EdsSession::addContacts(ESource* book, const std::vector<std::string>& vcar
   contacts = g_slist_reverse(contacts);
   GError* error = nullptr;
   GSList* uids = nullptr;
-  bool added = e_book_client_add_contacts_sync(bookClient.client, contacts, E_BOOK_OPERATION_FLAG_NONE, &uids,
-                                               nullptr, &error);
+  bool added =
+      e_book_client_add_contacts_sync(bookClient.client, contacts, E_BOOK_OPERATION_FLAG_NONE, &uids, nullptr, &error);
   g_slist_free_full(contacts, g_object_unref);
   g_slist_free_full(uids, g_free);
   return added || fail("can't add contacts: " + takeError(error));
@@ -313,10 +316,9 @@ bool EdsSession::clear(ESource* book) {
   GError* error = nullptr;
   GSList* uids = nullptr;
   const char* everyContact = "(contains \"x-evolution-any-field\" \"\")";
-  bool cleared =
-      e_book_client_get_contacts_uids_sync(bookClient.client, everyContact, &uids, nullptr, &error) &&
-      (!uids ||
-       e_book_client_remove_contacts_sync(bookClient.client, uids, E_BOOK_OPERATION_FLAG_NONE, nullptr, &error));
+  bool cleared = e_book_client_get_contacts_uids_sync(bookClient.client, everyContact, &uids, nullptr, &error) &&
+                 (!uids || e_book_client_remove_contacts_sync(bookClient.client, uids, E_BOOK_OPERATION_FLAG_NONE,
+                                                              nullptr, &error));
   g_slist_free_full(uids, g_free);
   return cleared || fail("can't empty an address book: " + takeError(error));
 }

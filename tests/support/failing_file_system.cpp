@@ -69,9 +69,7 @@ bool FailingFileSystem::removeAt(int folder, const std::string& name) {
   return systemFileSystem().removeAt(folder, name);
 }
 
-bool FailingFileSystem::mkdir(const std::string& path, unsigned mode) {
-  return systemFileSystem().mkdir(path, mode);
-}
+bool FailingFileSystem::mkdir(const std::string& path, unsigned mode) { return systemFileSystem().mkdir(path, mode); }
 
 std::optional<FileStatus> FailingFileSystem::statusAt(int folder, const std::string& name) {
   return systemFileSystem().statusAt(folder, name);

@@ -2,11 +2,11 @@
 
 #include "platform/crt/data_folder.h"
 
+#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 TemporaryDataFolder::TemporaryDataFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tervalo-test-XXXXXX").string();

@@ -54,8 +54,8 @@ TEST(ChooseContactSource, EdsAndNoneAreNamedTheDefaultFallsToTheAddressBooks) {
     const char* kind;
   };
   const Case cases[] = {
-      {"eds", withFile, "eds"},       {"none", withFile, "none"},  {"./eds", withFile, "vcard"},
-      {"", withFile, "vcard"},        {"", without, "eds"},        {fixtures / "v40.vcf", without, "vcard"},
+      {"eds", withFile, "eds"}, {"none", withFile, "none"}, {"./eds", withFile, "vcard"},
+      {"", withFile, "vcard"},  {"", without, "eds"},       {fixtures / "v40.vcf", without, "vcard"},
   };
   for (const Case& c : cases) EXPECT_EQ(kindOfChoice(c.choice, c.folder.path()), c.kind) << c.choice;
 }

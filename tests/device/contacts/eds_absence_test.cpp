@@ -78,8 +78,10 @@ TEST(EdsAbsence, WithoutTheServiceTheStoreIsNotRegisteredWithinTheBound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.address) setenv("DBUS_SESSION_BUS_ADDRESS", c.address, 1);
-    else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (c.address)
+      setenv("DBUS_SESSION_BUS_ADDRESS", c.address, 1);
+    else
+      unsetenv("DBUS_SESSION_BUS_ADDRESS");
     std::chrono::milliseconds took{};
     EXPECT_EQ(openStore(took), REGDB_E_CLASSNOTREG);
     EXPECT_LT(took, c.atMost);

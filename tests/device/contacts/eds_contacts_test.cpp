@@ -125,8 +125,7 @@ TEST_F(EdsContactsTest, EveryEnabledBookInTheRegistrysOrderAndNoDisabledOne) {
 // A book is outside input: a text no card could hold counts as absent.
 TEST_F(EdsContactsTest, ATextLargerThanACardIsLeftOut) {
   std::string huge(maxVcardCardBytes + 1, '7');
-  ASSERT_TRUE(session->addContacts(
-      book, {card("FN:" + huge + "\r\nTEL;TYPE=CELL:601 000 040\r\n")}));
+  ASSERT_TRUE(session->addContacts(book, {card("FN:" + huge + "\r\nTEL;TYPE=CELL:601 000 040\r\n")}));
   EXPECT_EQ(directoryEntries(), (std::vector<Entry>{{u"601 000 040", u""}}));
 }
 
@@ -146,6 +145,4 @@ TEST_F(EdsContactsTest, ReadingEndsWhereAContactsFileWouldBeFull) {
   EXPECT_EQ(entries->back().number, u"601 000 067");
 }
 
-TEST_F(EdsContactsTest, AnEmptyBookOpensWithNoContacts) {
-  EXPECT_EQ(directoryEntries(), std::vector<Entry>{});
-}
+TEST_F(EdsContactsTest, AnEmptyBookOpensWithNoContacts) { EXPECT_EQ(directoryEntries(), std::vector<Entry>{}); }

@@ -163,11 +163,12 @@ TEST_F(EdsProgramTest, AContactOfTheBookIsPickedIntoTheList) {
   auto program = start();
   openListDialog(*program);
   ASSERT_TRUE(openUntilNamed(*program, contactsBound));
-  program->send("tap 318 273\n"  // Add
-                "pick Nowak, Zof\n"
-                "tap 197 337\n"  // OK
-                "tap 318 366\n"  // OK: the list dialog closes
-                "exit\n");
+  program->send(
+      "tap 318 273\n"  // Add
+      "pick Nowak, Zof\n"
+      "tap 197 337\n"  // OK
+      "tap 318 366\n"  // OK: the list dialog closes
+      "exit\n");
   int status = -1;
   program->finish(status);
   EXPECT_EQ(status, 0) << testing::PrintToString(program->errors());

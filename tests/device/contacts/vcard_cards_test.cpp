@@ -50,8 +50,19 @@ TEST(ReadVcardContacts, SurvivesGarbage) {
   EXPECT_TRUE(readVcardContacts(noise).empty());
 
   // Card-like noise: begins, ends, soft breaks and fragments in any order.
-  const char* pieces[] = {"BEGIN:VCARD\n", "END:VCARD\n", "TEL;TYPE=CELL:", "N;QUOTED-PRINTABLE:=", "=\n", "=C5",
-                          ";", ":", "\n ", "TYPE=\"", "\xFF", "FN:", "\r\n"};
+  const char* pieces[] = {"BEGIN:VCARD\n",
+                          "END:VCARD\n",
+                          "TEL;TYPE=CELL:",
+                          "N;QUOTED-PRINTABLE:=",
+                          "=\n",
+                          "=C5",
+                          ";",
+                          ":",
+                          "\n ",
+                          "TYPE=\"",
+                          "\xFF",
+                          "FN:",
+                          "\r\n"};
   std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
   std::string shaped;
   while (shaped.size() < (1 << 20)) shaped += pieces[piece(random)];

@@ -106,10 +106,13 @@ TEST_F(HeadlessRunTest, CallsAreAnsweredRejectedOrLeftAlone) {
       {"rejected", "100", "ring 600111222\n?key 0x73 up\nexit\n", joined({{"ring 600111222"}, rejectKeys, {"end 0"}})},
       {"ignored", "100", "ring 700333444\nwait 400\ngiveup\nexit\n", {"ring 700333444", "gave up", "end 0"}},
       {"withheld", "100", "ring\nwait 400\ngiveup\nclose\n", {"ring withheld", "gave up", "end 0"}},
-      {"answered by hand in Silent", "2000",
+      {"answered by hand in Silent",
+       "2000",
        "tray\nmenu 32791\nring 501234567\n?ring 501234567\nanswer\n?answered\nwait 2500\nhangup\nexit\n",
        {"ring 501234567", "answered", "ended", "end 0"}},
-      {"caller gave up during the wait", "2000", "ring 501234567\n?ring 501234567\ngiveup\n?gave up\nwait 2500\nexit\n",
+      {"caller gave up during the wait",
+       "2000",
+       "ring 501234567\n?ring 501234567\ngiveup\n?gave up\nwait 2500\nexit\n",
        {"ring 501234567", "gave up", "end 0"}},
   };
   for (const Row& row : rows) {
@@ -184,7 +187,8 @@ TEST_F(HeadlessRunTest, SigUsr1IsLeftAloneAndTermStillEndsTheRun) {
     SCOPED_TRACE(ignored ? "SIGUSR1 ignored from the start" : "SIGUSR1 at its default");
     data.write("Documents and Settings/01Acceptdelay.txt", "0100\n");
     // An ignored signal stays ignored in the process spawned.
-    struct sigaction ignore {}, before {};
+    struct sigaction ignore {
+    }, before{};
     ignore.sa_handler = SIG_IGN;
     if (ignored) sigaction(SIGUSR1, &ignore, &before);
     HeadlessRun program(data.path());
@@ -303,7 +307,8 @@ TEST_F(HeadlessRunTest, AShotIsAPictureOfTheScreen) {
   auto events = run("tray\nshot " + picture + "\nshot " + data.at("no/such/folder.png") + "\n", exitStatus);
   EXPECT_EQ(exitStatus, 0);
   EXPECT_EQ(startingWith(events, "shot"),
-            (std::vector<std::string>{"shot " + picture, "shot " + data.at("no/such/folder.png") + ": cannot write the file"}));
+            (std::vector<std::string>{"shot " + picture,
+                                      "shot " + data.at("no/such/folder.png") + ": cannot write the file"}));
   std::ifstream written(picture, std::ios::binary);
   char signature[8] = {};
   written.read(signature, sizeof signature);
@@ -359,11 +364,12 @@ TEST_F(HeadlessRunTest, HelpAndTheWindowWithoutADisplay) {
 // status 3 after the program's own end; texts from the script are escaped.
 TEST_F(HeadlessRunTest, RefusedScriptLinesGoToStandardErrorAndEndTheRunWithThree) {
   HeadlessRun program(data.path());
-  program.send("dance\nwait x\n" + std::string(LONGEST_SCRIPT_LINE + 1, 'x') + "\n" + "\x1b[2J\nkey sh\x07" "ft\n" +
+  program.send("dance\nwait x\n" + std::string(LONGEST_SCRIPT_LINE + 1, 'x') + "\n" +
+               "\x1b[2J\nkey sh\x07"
+               "ft\n" +
                "type " + std::string(LONGEST_SCRIPT_LINE - 5, '1') + "\nring 50\x1b[2J\\\ngiveup\nexit\n");
   int exitStatus = -1;
-  EXPECT_EQ(program.finish(exitStatus),
-            (std::vector<std::string>{"ring 50\\x1B[2J\\\\", "gave up", "end 0"}));
+  EXPECT_EQ(program.finish(exitStatus), (std::vector<std::string>{"ring 50\\x1B[2J\\\\", "gave up", "end 0"}));
   EXPECT_EQ(exitStatus, 3);
   EXPECT_EQ(program.errors(), (std::vector<std::string>{
                                   "tervalo: line 1: unknown command: dance",
@@ -384,9 +390,7 @@ TEST_F(HeadlessRunTest, TheTrayIconFollowsTheModeAndGoesAtTheEnd) {
                                       "tray NIM_DELETE icon 177", "end 0"}));
 }
 
-std::filesystem::path examplesFolder() {
-  return std::filesystem::path(__FILE__).parent_path() / "../../../examples";
-}
+std::filesystem::path examplesFolder() { return std::filesystem::path(__FILE__).parent_path() / "../../../examples"; }
 
 std::string exampleScript(const std::string& name) {
   std::ostringstream script;
@@ -400,7 +404,8 @@ std::string exampleScript(const std::string& name) {
 TEST_F(HeadlessRunTest, SilentModeExampleRejectsTheUnlistedCaller) {
   std::string script = exampleScript("silent_mode.txt");
   ASSERT_FALSE(script.empty());
-  for (auto [ring, lastKey] : {std::pair{"ring 700333444\n", "?key 0x73 up\n"}, {"ring 501234567\n", "?key 0x72 up\n"}}) {
+  for (auto [ring, lastKey] :
+       {std::pair{"ring 700333444\n", "?key 0x73 up\n"}, {"ring 501234567\n", "?key 0x72 up\n"}}) {
     auto at = script.find(ring);
     ASSERT_NE(at, std::string::npos) << ring;
     script.insert(at + std::strlen(ring), lastKey);
@@ -410,9 +415,11 @@ TEST_F(HeadlessRunTest, SilentModeExampleRejectsTheUnlistedCaller) {
   program.keepTrayEvents = true;
   play(program, script);
   int exitStatus = -1;
-  EXPECT_EQ(program.finish(exitStatus),
-            joined({{"tray NIM_ADD icon 177", "tray NIM_MODIFY icon 178", "ring 700333444"}, rejectKeys,
-                    {"ring 501234567"}, answerKeys, {"ended", "tray NIM_DELETE icon 178", "end 0"}}));
+  EXPECT_EQ(program.finish(exitStatus), joined({{"tray NIM_ADD icon 177", "tray NIM_MODIFY icon 178", "ring 700333444"},
+                                                rejectKeys,
+                                                {"ring 501234567"},
+                                                answerKeys,
+                                                {"ended", "tray NIM_DELETE icon 178", "end 0"}}));
   EXPECT_EQ(exitStatus, 0);
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "250\n");
   EXPECT_EQ(data.read("Documents and Settings/02Rejectdelay.txt"), "250\n");
@@ -502,8 +509,8 @@ TEST_F(HeadlessRunTest, APickedNumberWithALineBreakIsNotStored) {
 // the number twice.
 TEST_F(HeadlessRunTest, TheMoveQuestionHoldsTheNumberEntryDialog) {
   int exitStatus = -1;
-  auto events = run("tray\nmenu 32783\ntap 318 273\ntype 501234567\ntap 197 337\nscreen\nyes\ntap 318 366\nexit\n",
-                    exitStatus);
+  auto events =
+      run("tray\nmenu 32783\ntap 318 273\ntype 501234567\ntap 197 337\nscreen\nyes\ntap 318 366\nexit\n", exitStatus);
   EXPECT_EQ(exitStatus, 0);
   auto dialogs = startingWith(events, "window #32770 ");
   ASSERT_EQ(dialogs.size(), 3u);
@@ -520,8 +527,8 @@ TEST_F(HeadlessRunTest, PickReachesItemsOutOfViewAndExitWaitsForTheInputBefore) 
   std::string cards;
   const char* names[] = {"Adam", "Bartek", "Cezary", "Darek", "Edward", "Filip", "Grzegorz", "Henryk"};
   for (int i = 0; i < 8; ++i)
-    cards += std::string("BEGIN:VCARD\nVERSION:3.0\nFN:") + names[i] + "\nTEL;TYPE=CELL:60000000" +
-             std::to_string(i) + "\nEND:VCARD\n";
+    cards += std::string("BEGIN:VCARD\nVERSION:3.0\nFN:") + names[i] + "\nTEL;TYPE=CELL:60000000" + std::to_string(i) +
+             "\nEND:VCARD\n";
   data.write("contacts.vcf", cards);
   data.write("Documents and Settings/01Acceptdata.txt", "");
   int exitStatus = -1;
@@ -601,8 +608,8 @@ TEST_F(HeadlessRunTest, ASecondStartThatCannotSeeTheFirstStillLeavesTheFolderAlo
   ASSERT_TRUE(first.waitForEvent("ring 700333444"));
   HeadlessRun second(data.path(), "");
   int status = -1;
-  EXPECT_EQ(second.finish(status), (std::vector<std::string>{
-                                       "another instance holds the data folder; its window was not found", "end 0"}));
+  EXPECT_EQ(second.finish(status),
+            (std::vector<std::string>{"another instance holds the data folder; its window was not found", "end 0"}));
   EXPECT_EQ(status, 0);
   EXPECT_EQ(data.read("Documents and Settings/01Acceptdelay.txt"), "0100\n");
   first.send("giveup\nexit\n");
@@ -623,13 +630,25 @@ TEST_F(HeadlessRunTest, AnUnusableDataFolderOrContactsFileStopsTheStart) {
     std::string error;
   };
   const Case cases[] = {
-      {"a file for the folder", data.at("a file"), {}, 1,
+      {"a file for the folder",
+       data.at("a file"),
+       {},
+       1,
        "tervalo: cannot use the data folder " + data.at("a file") + ": cannot make it: Not a directory"},
-      {"a folder under a file", data.at("a file/below"), {}, 1,
+      {"a folder under a file",
+       data.at("a file/below"),
+       {},
+       1,
        "tervalo: cannot use the data folder " + data.at("a file/below") + ": cannot make it: Not a directory"},
-      {"missing contacts", data.path(), {"--contacts", data.at("none.vcf")}, 2,
+      {"missing contacts",
+       data.path(),
+       {"--contacts", data.at("none.vcf")},
+       2,
        "tervalo: cannot open " + data.at("none.vcf") + ": No such file or directory"},
-      {"contacts from a FIFO", data.path(), {"--contacts", data.at("fifo.vcf")}, 2,
+      {"contacts from a FIFO",
+       data.path(),
+       {"--contacts", data.at("fifo.vcf")},
+       2,
        "tervalo: " + data.at("fifo.vcf") + " is not a regular file"},
   };
   for (const Case& c : cases) {
@@ -706,8 +725,9 @@ TEST_F(HeadlessRunTest, AFailedSaveIsNamedAndKeepsTheOldFile) {
             events.end())
       << ::testing::PrintToString(events);
   auto errors = program.errors();
-  EXPECT_NE(std::ranges::find(errors, "tervalo: error: cannot save " + lists + "01Acceptdelay.txt: No space left on device"),
-            errors.end());
+  EXPECT_NE(
+      std::ranges::find(errors, "tervalo: error: cannot save " + lists + "01Acceptdelay.txt: No space left on device"),
+      errors.end());
 }
 
 }  // namespace

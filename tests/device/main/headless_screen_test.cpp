@@ -7,9 +7,9 @@
 #include "tests/support/headless_run.h"
 #include "tests/support/temporary_data_folder.h"
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -91,7 +91,8 @@ const ScreenCase cases[] = {
        EXPECT_GT(pixels(shown[0].picture, launcher, [](QColor c) { return c.green() > 200 && c.red() < 100; }), 300)
            << "the program's icon";
      }},
-    {"WithShowTheStartShowsTheMainWindow", "show\n",
+    {"WithShowTheStartShowsTheMainWindow",
+     "show\n",
      [](const std::vector<Shown>& shown, const std::vector<std::string>&) {
        ASSERT_TRUE(contains(shown[0].line("window TERVALO "), " visible "));
        EXPECT_FALSE(contains(shown[0].line("window TERVALO "), " minimized "));

@@ -46,14 +46,14 @@ protected:
     } catch (const std::exception& failure) {
       FAIL() << failure.what();
     }
-    phone_ = std::make_unique<ModemPhone>(ModemSettings{standIn_->busAddress(), ""},
-                                          [this](DWORD, const PhoneEvent& event) {
-                                            {
-                                              std::lock_guard lock(eventsMutex_);
-                                              events_.push_back(event);
-                                            }
-                                            log_.add(phoneEventLine(event));
-                                          });
+    phone_ =
+        std::make_unique<ModemPhone>(ModemSettings{standIn_->busAddress(), ""}, [this](DWORD, const PhoneEvent& event) {
+          {
+            std::lock_guard lock(eventsMutex_);
+            events_.push_back(event);
+          }
+          log_.add(phoneEventLine(event));
+        });
     ASSERT_TRUE(waitForLine(std::string("modem: using ") + ModemManagerStandIn::modemPath));
   }
 
@@ -67,7 +67,9 @@ protected:
     std::lock_guard lock(eventsMutex_);
     return events_;
   }
-  bool waitForLog(const std::function<bool(const std::string&)>& accepts) { return !log_.waitFor(accepts, kLimit).empty(); }
+  bool waitForLog(const std::function<bool(const std::string&)>& accepts) {
+    return !log_.waitFor(accepts, kLimit).empty();
+  }
   bool waitForLine(const std::string& wanted) {
     return waitForLog([&wanted](const std::string& line) { return line == wanted; });
   }
@@ -110,9 +112,7 @@ TEST_P(ModemPhoneFaultTest, TheProgramGoesOnWithOneLineAndFollowsTheCallToItsEnd
   const FaultCase& row = GetParam();
   const std::string refused = ModemManagerStandIn::refusal(kUnauthorized, "Not authorized to control the call");
   switch (row.fault) {
-    case Fault::VanishedBeforeRead:
-      standIn().announceVanished(kFirstCall);
-      break;
+    case Fault::VanishedBeforeRead: standIn().announceVanished(kFirstCall); break;
     case Fault::VanishedBeforeAnswer:
       standIn().ring(kFirstCall, kCaller);
       ASSERT_TRUE(waitForStatus(kRinging, kRinging));
@@ -166,11 +166,12 @@ TEST_P(ModemPhoneFaultTest, TheProgramGoesOnWithOneLineAndFollowsTheCallToItsEnd
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ModemPhoneFaultTest,
-    ::testing::Values(
-        FaultCase{"VanishedBeforeRead", Fault::VanishedBeforeRead, "reading a call failed: ", "", ""},
-        FaultCase{"VanishedBeforeAnswer", Fault::VanishedBeforeAnswer, "answer failed: ", "", ""},
-        FaultCase{"AnswerRefused", Fault::AnswerRefused, "answer failed: ", "Not authorized to control the call", "gave up"},
-        FaultCase{"RejectRefused", Fault::RejectRefused, "reject failed: ", "Not authorized to control the call", "gave up"}),
+    ::testing::Values(FaultCase{"VanishedBeforeRead", Fault::VanishedBeforeRead, "reading a call failed: ", "", ""},
+                      FaultCase{"VanishedBeforeAnswer", Fault::VanishedBeforeAnswer, "answer failed: ", "", ""},
+                      FaultCase{"AnswerRefused", Fault::AnswerRefused,
+                                "answer failed: ", "Not authorized to control the call", "gave up"},
+                      FaultCase{"RejectRefused", Fault::RejectRefused,
+                                "reject failed: ", "Not authorized to control the call", "gave up"}),
     rowName<FaultCase>);
 
 // An answer that waits on the user's authorisation outlasts its 5 s: the
@@ -252,13 +253,13 @@ TEST_P(ModemPhoneEscapeTest, TheNumberAndTheBusMessageComeTypedAndTheirLinesEsca
   EXPECT_THAT(events(), Contains(PhoneEvent{PhoneEvent::Kind::Ring, row.number})) << "the event holds it as it came";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ModemPhoneEscapeTest,
-    ::testing::Values(EscapeCase{"Escape", "+1555\x1b[2J", "Not\x1b[2J authorized", "ring +1555\\x1B[2J",
-                                 "answer failed: Not\\x1B[2J authorized"},
-                      EscapeCase{"LineBreaks", "+1555\r\nend 0", "Not authorized\r\nend 0", "ring +1555\\r\\nend 0",
-                                 "answer failed: Not authorized\\r\\nend 0"}),
-    rowName<EscapeCase>);
+INSTANTIATE_TEST_SUITE_P(Controls, ModemPhoneEscapeTest,
+                         ::testing::Values(EscapeCase{"Escape", "+1555\x1b[2J", "Not\x1b[2J authorized",
+                                                      "ring +1555\\x1B[2J", "answer failed: Not\\x1B[2J authorized"},
+                                           EscapeCase{"LineBreaks", "+1555\r\nend 0", "Not authorized\r\nend 0",
+                                                      "ring +1555\\r\\nend 0",
+                                                      "answer failed: Not authorized\\r\\nend 0"}),
+                         rowName<EscapeCase>);
 
 // C1 controls (U+009B starts a terminal's command on its own) and bidi controls
 // (an override reverses what follows): escaped once the transcript's escaping
@@ -267,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
     WiderControls, ModemPhoneEscapeTest,
     ::testing::Values(EscapeCase{"C1", "+1555\u009b2J", "Not\u009b2J authorized", "ring +1555\\u{009B}2J",
                                  "answer failed: Not\\u{009B}2J authorized"},
-                      EscapeCase{"Bidi", "+1555\u202e7654\u2066", "Not\u202e authorized", "ring +1555\\u{202E}7654\\u{2066}",
-                                 "answer failed: Not\\u{202E} authorized"}),
+                      EscapeCase{"Bidi", "+1555\u202e7654\u2066", "Not\u202e authorized",
+                                 "ring +1555\\u{202E}7654\\u{2066}", "answer failed: Not\\u{202E} authorized"}),
     rowName<EscapeCase>);
 
 }  // namespace

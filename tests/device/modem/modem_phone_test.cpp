@@ -89,7 +89,8 @@ TEST_F(ModemPhoneTest, ARingPublishesTheNumberAndTheAnswerKeysAcceptIt) {
   EXPECT_TRUE(modem().waitForCommand("ATA", kLimit));
   EXPECT_TRUE(waitForStatus(kRinging | kTalking, kTalking));
   EXPECT_EQ(callerNumber(), u"");
-  EXPECT_THAT(modem().callCommands(), ::testing::ElementsAre("ATA")) << "the Talk after the soft key finds nothing ringing";
+  EXPECT_THAT(modem().callCommands(), ::testing::ElementsAre("ATA"))
+      << "the Talk after the soft key finds nothing ringing";
 
   pressKeys({VK_TEND});
   EXPECT_TRUE(waitForStatus(kTalking, 0));

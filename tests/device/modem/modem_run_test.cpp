@@ -50,8 +50,9 @@ protected:
 
   // The program on the rig's bus.
   std::unique_ptr<HeadlessRun> launch() {
-    auto program = std::make_unique<HeadlessRun>(data.path(), runtime.path(), std::vector<std::string>{"--phone", "modem"},
-                                                 std::vector<std::string>{"DBUS_SYSTEM_BUS_ADDRESS=" + rig->busAddress()});
+    auto program =
+        std::make_unique<HeadlessRun>(data.path(), runtime.path(), std::vector<std::string>{"--phone", "modem"},
+                                      std::vector<std::string>{"DBUS_SYSTEM_BUS_ADDRESS=" + rig->busAddress()});
     program->keepTrayEvents = true;
     return program;
   }
@@ -116,7 +117,8 @@ TEST_F(ModemRunTest, ARejectedCallerIsHungUp) {
   modem().ring("+48600111222");
   ASSERT_TRUE(program->waitForEvent("rejected"));
   EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
-  EXPECT_TRUE(rig->waitForCalls([](const auto& calls) { return calls.size() == 1 && calls[0].state == kCallTerminated; }, 30s));
+  EXPECT_TRUE(
+      rig->waitForCalls([](const auto& calls) { return calls.size() == 1 && calls[0].state == kCallTerminated; }, 30s));
   finish(*program);
 }
 
@@ -199,7 +201,8 @@ TEST_P(ModemRunDecisionTest, EachCallerIsDecidedByTheNumberItFinallyHas) {
     }
     ASSERT_TRUE(program->waitForEvent(caller.number.empty() ? "ring withheld" : "ring " + caller.number));
     if (caller.outcome == "gave up") {
-      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs) + 1500ms);  // past the decision, which does nothing
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs) +
+                                  1500ms);  // past the decision, which does nothing
       modem().callerGivesUp();
     }
     ASSERT_TRUE(program->waitForEvent(caller.outcome));
@@ -219,19 +222,19 @@ TEST_P(ModemRunDecisionTest, EachCallerIsDecidedByTheNumberItFinallyHas) {
   for (const Caller& caller : callers) expected.push_back(caller.outcome);
   EXPECT_EQ(outcomes, expected) << ::testing::PrintToString(events);
   // Four key events (two keys down and up) for each call answered or rejected, none for the others.
-  EXPECT_EQ(keys, 4 * std::count_if(callers.begin(), callers.end(), [](const Caller& c) { return c.outcome != "gave up"; }))
+  EXPECT_EQ(keys,
+            4 * std::count_if(callers.begin(), callers.end(), [](const Caller& c) { return c.outcome != "gave up"; }))
       << ::testing::PrintToString(events);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ModemRunDecisionTest,
-    ::testing::Values(DecisionCase{"FromThePollAuto", NumberComes::FromThePoll, false},
-                      DecisionCase{"FromThePollSilent", NumberComes::FromThePoll, true},
-                      DecisionCase{"ClipLaterAuto", NumberComes::ClipLater, false},
-                      DecisionCase{"ClipLaterSilent", NumberComes::ClipLater, true},
-                      DecisionCase{"NeverAuto", NumberComes::Never, false},
-                      DecisionCase{"NeverSilent", NumberComes::Never, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Numbers, ModemRunDecisionTest,
+                         ::testing::Values(DecisionCase{"FromThePollAuto", NumberComes::FromThePoll, false},
+                                           DecisionCase{"FromThePollSilent", NumberComes::FromThePoll, true},
+                                           DecisionCase{"ClipLaterAuto", NumberComes::ClipLater, false},
+                                           DecisionCase{"ClipLaterSilent", NumberComes::ClipLater, true},
+                                           DecisionCase{"NeverAuto", NumberComes::Never, false},
+                                           DecisionCase{"NeverSilent", NumberComes::Never, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ModemRunLateBusTest : public ModemRunTest {
 protected:

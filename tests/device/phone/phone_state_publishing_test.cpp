@@ -30,7 +30,9 @@ TEST(PhoneStatePublishingTest, AnotherNumberWhileTheBitIsUpRingsAgainAndTheSameO
       {"another caller", {{u"501234567", false}, {u"600111222", false}}, {u"501234567", u"501234567", u"600111222"}},
       {"a longer number", {{u"5012", false}, {u"50123", false}}, {u"5012", u"5012", u"50123"}},
       {"the same number again", {{u"501234567", false}, {u"501234567", true}}, {u"501234567"}},
-      {"beside a call in progress", {{std::nullopt, true}, {u"", true}, {u"600111222", true}}, {u"", u"", u"600111222"}},
+      {"beside a call in progress",
+       {{std::nullopt, true}, {u"", true}, {u"600111222", true}},
+       {u"", u"", u"600111222"}},
   };
   std::vector<std::u16string> seen;
   setMessagePoster([&seen](HWND, UINT, WPARAM, LPARAM) {
@@ -46,7 +48,8 @@ TEST(PhoneStatePublishingTest, AnotherNumberWhileTheBitIsUpRingsAgainAndTheSameO
     SCOPED_TRACE(row.name);
     publishPhoneState(std::nullopt, false);
     seen.clear();
-    for (const Publication& publication : row.publications) publishPhoneState(publication.ringing, publication.inProgress);
+    for (const Publication& publication : row.publications)
+      publishPhoneState(publication.ringing, publication.inProgress);
     EXPECT_THAT(seen, ::testing::ElementsAreArray(row.seen));
   }
   RegistryCloseNotification(handle);

@@ -117,12 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
         ShellCase{"KeysWithNoCallDoNothing", false, false, {VK_TSOFT1, VK_TSOFT2, VK_TTALK, VK_TEND}, 0, {}},
         ShellCase{"RejectSequenceRejectsOnlyTheWaitingCall", true, true, {VK_TSOFT2, VK_TEND}, kTalking, {"rejected"}},
         ShellCase{"EndRejectsOnlyTheWaitingCall", true, true, {VK_TEND}, kTalking, {"rejected"}},
-        ShellCase{"ASecondEndAfterTheRejectSequenceEndsTheCall", true, true, {VK_TSOFT2, VK_TEND, VK_TEND}, 0,
+        ShellCase{"ASecondEndAfterTheRejectSequenceEndsTheCall",
+                  true,
+                  true,
+                  {VK_TSOFT2, VK_TEND, VK_TEND},
+                  0,
                   {"rejected", "ended"}},
-        ShellCase{"AKeyBetweenRejectionAndEndLetsEndEndTheCall", true, true, {VK_TSOFT2, VK_TSOFT1, VK_TEND}, 0,
+        ShellCase{"AKeyBetweenRejectionAndEndLetsEndEndTheCall",
+                  true,
+                  true,
+                  {VK_TSOFT2, VK_TSOFT1, VK_TEND},
+                  0,
                   {"rejected", "ended"}},
-        ShellCase{"AnsweringTheWaitingCallEndsTheOneInProgress", true, true, {VK_TSOFT1}, kTalking,
-                  {"ended", "answered"}}),
+        ShellCase{
+            "AnsweringTheWaitingCallEndsTheOneInProgress", true, true, {VK_TSOFT1}, kTalking, {"ended", "answered"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SimulatedPhoneTest, ACallEventBetweenRejectionAndEndLetsEndActOnIt) {
@@ -158,8 +166,8 @@ TEST_F(SimulatedPhoneTest, StateValuesFollowEveryStep) {
     EXPECT_EQ(status(), s.status) << s.step;
     EXPECT_EQ(number(), s.number) << s.step;
   }
-  EXPECT_THAT(outcomes(), ElementsAre("ring 501234567", "answered", "ring 502", "gave up", "ended", "ring withheld",
-                                      "gave up"));
+  EXPECT_THAT(outcomes(),
+              ElementsAre("ring 501234567", "answered", "ring 502", "gave up", "ended", "ring withheld", "gave up"));
 }
 
 TEST_F(SimulatedPhoneTest, LogsEveryEventWithTheTimeItWasGiven) {

@@ -9,9 +9,9 @@
 #include "platform/window/geometry.h"
 #include "tests/support/temporary_data_folder.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>

@@ -42,7 +42,7 @@ TEST(ScreenFitTest, ThePhoneFitsWithItsAspectAtEighthsAndTapsMapBack) {
       {{1920, 1080}, {480, 640}, 1.625, {570, 20}, {733, 345}, {100, 200}},  // 1.6875: 1.625
       {{240, 400}, {480, 640}, 0.5, {0, 40}, {50, 140}, {100, 200}},         // smaller: scaled down
       {{640, 480}, {640, 480}, 1.0, {0, 0}, {639, 479}, {639, 479}},         // landscape
-      {{50, 50}, {480, 640}, 50.0 / 640, {6, 0}, {6, 0}, {0, 0}},             // under an eighth: as it comes
+      {{50, 50}, {480, 640}, 50.0 / 640, {6, 0}, {6, 0}, {0, 0}},            // under an eighth: as it comes
   };
   for (const Case& c : cases) {
     ScreenFit fit = fitScreen(c.area, c.phone);
@@ -66,13 +66,12 @@ TEST(ScreenFitTest, AWindowStartsAsLargeAsTheScreensFreeAreaAllows) {
     QSize around;
     double scale;
   } cases[] = {
-      {{1280, 1024}, emulator, 1.375},    // 660 x 880
-      {{1920, 1048}, emulator, 1.375},    // under a 32-pixel panel
-      {{2560, 1400}, emulator, 2.0},      // 960 x 1280
-      {{3840, 2120}, emulator, 3.125},
-      {{1366, 736}, emulator, 0.875},     // a small laptop: the phone shrinks
-      {{1280, 1024}, phoneWindow, 1.5},   // the phone alone: 720 x 960
-      {{360, 660}, phoneWindow, 0.75},    // a phone's own screen
+      {{1280, 1024}, emulator, 1.375},                                   // 660 x 880
+      {{1920, 1048}, emulator, 1.375},                                   // under a 32-pixel panel
+      {{2560, 1400}, emulator, 2.0},                                     // 960 x 1280
+      {{3840, 2120}, emulator, 3.125},  {{1366, 736}, emulator, 0.875},  // a small laptop: the phone shrinks
+      {{1280, 1024}, phoneWindow, 1.5},                                  // the phone alone: 720 x 960
+      {{360, 660}, phoneWindow, 0.75},                                   // a phone's own screen
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(startingScale(c.freeArea, c.around, portrait), c.scale)
@@ -94,15 +93,24 @@ TEST_F(KeyboardKeysTest, DesktopKeysSendWhatTheScriptsKeyNamesSend) {
     QString text;
     const char* name;  // the `key NAME` that sends the same
   } cases[] = {
-      {Qt::Key_Return, Qt::NoModifier, "\r", "enter"},     {Qt::Key_Enter, Qt::KeypadModifier, "\r", "enter"},
-      {Qt::Key_Escape, Qt::NoModifier, "\x1b", "escape"},  {Qt::Key_Tab, Qt::NoModifier, "\t", "tab"},
-      {Qt::Key_Backtab, Qt::ShiftModifier, "", "shift+tab"}, {Qt::Key_Up, Qt::NoModifier, "", "up"},
-      {Qt::Key_Backspace, Qt::NoModifier, "\b", "back"},   {Qt::Key_Space, Qt::NoModifier, " ", "space"},
-      {Qt::Key_F1, Qt::NoModifier, "", "soft1"},           {Qt::Key_F2, Qt::NoModifier, "", "soft2"},
-      {Qt::Key_F3, Qt::NoModifier, "", "talk"},            {Qt::Key_F4, Qt::NoModifier, "", "end"},
-      {Qt::Key_A, Qt::ControlModifier, "\x01", "ctrl+a"},  {Qt::Key_Q, Qt::ControlModifier, "\x11", "ctrl+q"},
-      {Qt::Key_7, Qt::NoModifier, "7", "7"},               {Qt::Key_B, Qt::NoModifier, "b", "b"},
-      {Qt::Key_B, Qt::ShiftModifier, "B", "B"},            {Qt::Key_Plus, Qt::ShiftModifier, "+", "+"},
+      {Qt::Key_Return, Qt::NoModifier, "\r", "enter"},
+      {Qt::Key_Enter, Qt::KeypadModifier, "\r", "enter"},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", "escape"},
+      {Qt::Key_Tab, Qt::NoModifier, "\t", "tab"},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "", "shift+tab"},
+      {Qt::Key_Up, Qt::NoModifier, "", "up"},
+      {Qt::Key_Backspace, Qt::NoModifier, "\b", "back"},
+      {Qt::Key_Space, Qt::NoModifier, " ", "space"},
+      {Qt::Key_F1, Qt::NoModifier, "", "soft1"},
+      {Qt::Key_F2, Qt::NoModifier, "", "soft2"},
+      {Qt::Key_F3, Qt::NoModifier, "", "talk"},
+      {Qt::Key_F4, Qt::NoModifier, "", "end"},
+      {Qt::Key_A, Qt::ControlModifier, "\x01", "ctrl+a"},
+      {Qt::Key_Q, Qt::ControlModifier, "\x11", "ctrl+q"},
+      {Qt::Key_7, Qt::NoModifier, "7", "7"},
+      {Qt::Key_B, Qt::NoModifier, "b", "b"},
+      {Qt::Key_B, Qt::ShiftModifier, "B", "B"},
+      {Qt::Key_Plus, Qt::ShiftModifier, "+", "+"},
       {Qt::Key_Asterisk, Qt::NoModifier, "*", "star"},
   };
   for (const Case& c : cases) {
@@ -162,9 +170,8 @@ TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {
   PhoneEventListeners events;
   SimulatedPhone phone(events.sink());
   PhonePanel panel(phone, QString::fromStdString(data.path()));
-  int shown = events.add([&](DWORD time, const PhoneEvent& event) {
-    queue.post([&panel, time, event] { panel.addEvent(time, event); });
-  });
+  int shown = events.add(
+      [&](DWORD time, const PhoneEvent& event) { queue.post([&panel, time, event] { panel.addEvent(time, event); }); });
   startProgram();
 
   panel.number().setText(QStringLiteral("501234567"));
@@ -181,7 +188,8 @@ TEST_F(EmulatorInputTest, ThePhonePanelRingsAndShowsTheProgramAnswering) {
             QStringLiteral("Line: In a call with 501234567; a second call waiting from a withheld number"));
   QTest::mouseClick(&panel.giveUpButton(), Qt::LeftButton);
   QTest::mouseClick(&panel.hangUpButton(), Qt::LeftButton);
-  EXPECT_TRUE(waitFor([&] { return panel.lineWords() == QStringLiteral("Line: Idle"); })) << panel.lineWords().toStdString();
+  EXPECT_TRUE(waitFor([&] { return panel.lineWords() == QStringLiteral("Line: Idle"); }))
+      << panel.lineWords().toStdString();
   phone.stop();
   QCoreApplication::processEvents();
   events.remove(shown);
@@ -201,9 +209,11 @@ TEST(LineStateTest, TheLineInWordsFollowsTheTypedEvents) {
       {"a withheld ring", {{Kind::Ring, ""}}, "Ringing from a withheld number"},
       {"a second ring is ignored", {{Kind::Ring, "501"}, {Kind::RingIgnored}}, "Ringing from 501"},
       {"answered", {{Kind::Ring, "501"}, {Kind::KeyDown, {}, {}, 0x70}, {Kind::Answered}}, "In a call with 501"},
-      {"a call waiting", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}},
+      {"a call waiting",
+       {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}},
        "In a call with 501; a second call waiting from 502"},
-      {"the waiting caller gives up", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}, {Kind::GaveUp}},
+      {"the waiting caller gives up",
+       {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ring, "502"}, {Kind::GaveUp}},
        "In a call with 501"},
       {"rejected", {{Kind::Ring, "600"}, {Kind::Rejected}}, "Idle"},
       {"ended", {{Kind::Ring, "501"}, {Kind::Answered}, {Kind::Ended}}, "Idle"},
@@ -282,7 +292,8 @@ TEST_F(EmulatorInputTest, WhileTheProgramIsNotRunningThePanelSaysSoAndRingsNothi
   SimulatedPhone phone(events.sink());
   EmulatorWindow window(queue, phone, QStringLiteral("/data"), QImage(), [] {});
   std::vector<PhoneEvent::Kind> kinds;
-  int told = events.add([&](DWORD, const PhoneEvent& event) { queue.post([&kinds, event] { kinds.push_back(event.kind); }); });
+  int told =
+      events.add([&](DWORD, const PhoneEvent& event) { queue.post([&kinds, event] { kinds.push_back(event.kind); }); });
   EXPECT_TRUE(window.panel().programWords().isEmpty()) << "running, as far as the panel knows";
   window.panel().number().setText(QStringLiteral("501234567"));
   QTest::mouseClick(&window.panel().ringButton(), Qt::LeftButton);

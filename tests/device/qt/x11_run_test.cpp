@@ -25,10 +25,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -163,7 +163,8 @@ public:
     XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, width, height, AllPlanes, ZPixmap);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+      for (int x = 0; x < width; ++x)
+        pixels[static_cast<std::size_t>(y) * width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
     XDestroyImage(image);
     return pixels;
   }
@@ -206,8 +207,8 @@ struct PhoneOnScreen {
 
   // The X pixel that maps back to the phone's pixel `onPhone`.
   QPoint at(QPoint onPhone) const {
-    return origin + QPoint(static_cast<int>(std::ceil(onPhone.x() * scale)),
-                           static_cast<int>(std::ceil(onPhone.y() * scale)));
+    return origin +
+           QPoint(static_cast<int>(std::ceil(onPhone.x() * scale)), static_cast<int>(std::ceil(onPhone.y() * scale)));
   }
 };
 
@@ -265,8 +266,8 @@ std::optional<QPoint> itemCentre(const std::string& transcript, const std::strin
 class X11RunTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::filesystem::copy(TERVALO_EXAMPLE_DATA, data.path(), std::filesystem::copy_options::recursive |
-                                                                  std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy(TERVALO_EXAMPLE_DATA, data.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     // Written back at the end, from the lists' memory: its absence shows whether they were saved.
     std::filesystem::remove(data.at("Documents and Settings/02Rejectdelay.txt"));
     std::filesystem::create_directories(data.at("runtime"));
@@ -314,8 +315,8 @@ TEST_F(X11RunTest, ATrayTapAndAMenuPickWithRealInputThenClosingSavesTheLists) {
   std::string layout = headlessTranscript("tray\ntap 360 627\nscreen\n");
   auto mode = itemCentre(layout, "Mode");
   ASSERT_TRUE(mode) << layout;
-  layout = headlessTranscript("tray\ntap 360 627\ntap " + std::to_string(mode->x()) + " " +
-                              std::to_string(mode->y()) + "\nscreen\n");
+  layout = headlessTranscript("tray\ntap 360 627\ntap " + std::to_string(mode->x()) + " " + std::to_string(mode->y()) +
+                              "\nscreen\n");
   auto silent = itemCentre(layout, "Silent");
   ASSERT_TRUE(silent) << layout;
 
@@ -410,7 +411,8 @@ TEST_F(X11RunTest, OnARealPhoneTheWindowFollowsTheProgramsMainWindow) {
   EXPECT_EQ(QSize(attributes.width, attributes.height), QSize(DEFAULT_SCREEN_WIDTH, DEFAULT_SCREEN_HEIGHT) * 1.5)
       << "the phone's screen alone, no keys, no panel, as large as the screen allows";
 
-  pid_t xdotool = spawn({"xdotool", "windowfocus", "--sync", std::to_string(*window), "key", "ctrl+q"}, server.environment());
+  pid_t xdotool =
+      spawn({"xdotool", "windowfocus", "--sync", std::to_string(*window), "key", "ctrl+q"}, server.environment());
   EXPECT_EQ(waitFor(xdotool, 10s), 0) << "xdotool";
   EXPECT_TRUE(server.waitForMapped(*window, false, 10s)) << "Minimize hides the window";
 

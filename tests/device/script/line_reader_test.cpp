@@ -52,10 +52,13 @@ TEST(LineReader, SplitsLinesAndRefusesThoseTooLong) {
     std::vector<Read> reads;
   };
   const Case cases[] = {
-      {"lines, an empty one, a last without a line feed", "one\n\ntwo",
+      {"lines, an empty one, a last without a line feed",
+       "one\n\ntwo",
        {{Result::line, "one"}, {Result::line, ""}, {Result::line, "two"}}},
       {"the longest line is taken", longest + "\nnext\n", {{Result::line, longest}, {Result::line, "next"}}},
-      {"a longer one is skipped whole", tooLong + tooLong + "\nnext\n", {{Result::tooLong, ""}, {Result::line, "next"}}},
+      {"a longer one is skipped whole",
+       tooLong + tooLong + "\nnext\n",
+       {{Result::tooLong, ""}, {Result::line, "next"}}},
       {"also as the last line", "first\n" + tooLong, {{Result::line, "first"}, {Result::tooLong, ""}}},
   };
   for (const Case& c : cases) EXPECT_EQ(readAll(c.input), c.reads) << c.what;

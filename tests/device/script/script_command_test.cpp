@@ -74,8 +74,7 @@ TEST(ScriptCommandTest, KeysBecomeTheirRawEvents) {
       {"key 7", pressed('7', u'7')},
       {"key pound", pressed(0x78, u'#')},
       {"key \xC3\xA9", pressed(keyPacket, u'\u00E9')},
-      {"key ctrl+q",
-       {{true, VK_CONTROL, 0}, {true, 'Q', 0x11}, {false, 'Q', 0}, {false, VK_CONTROL, 0}}},
+      {"key ctrl+q", {{true, VK_CONTROL, 0}, {true, 'Q', 0x11}, {false, 'Q', 0}, {false, VK_CONTROL, 0}}},
       {"key shift+tab", {{true, VK_SHIFT, 0}, {true, VK_TAB, u'\t'}, {false, VK_TAB, 0}, {false, VK_SHIFT, 0}}},
       {"key talk", pressed(0x72, 0)},
       {"key end", pressed(0x73, 0)},
@@ -93,8 +92,8 @@ TEST(ScriptCommandTest, TypingPressesAKeyPerCharacter) {
   ScriptLine parsed = parseScriptLine("type Ab 1*");
   ASSERT_TRUE(parsed.command);
   std::vector<KeyStroke> expected;
-  for (auto keys : {pressed('A', u'A'), pressed('B', u'b'), pressed(VK_SPACE, u' '), pressed('1', u'1'),
-                    pressed(0x77, u'*')})
+  for (auto keys :
+       {pressed('A', u'A'), pressed('B', u'b'), pressed(VK_SPACE, u' '), pressed('1', u'1'), pressed(0x77, u'*')})
     expected.insert(expected.end(), keys.begin(), keys.end());
   EXPECT_EQ(parsed.command->keys, expected);
   // Bytes that are no UTF-8 still type something rather than vanish.

@@ -2,16 +2,16 @@
 // result, with the runner in this process and a stand-in main window hosted
 // on a program thread of its own.
 
+#include "device/script/script_runner.h"
 #include "device/host/program_host.h"
 #include "device/phone/simulated_phone.h"
-#include "device/script/script_runner.h"
 #include "platform/base/clock.h"
 #include "platform/controls/controls.h"
+#include "platform/phone/message_poster.h"
+#include "platform/phone/registry.h"
 #include "platform/shell/api.h"
 #include "platform/shell/shell_windows.h"
 #include "platform/window/api.h"
-#include "platform/phone/message_poster.h"
-#include "platform/phone/registry.h"
 #include "platform/window/window_system.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +72,8 @@ protected:
   // The program: a main window with an edit and a button, and its loop.
   int runMainWindow() {
     if (withShell_) SHInitExtraControls();
-    HWND main = CreateWindowExW(0, u"TERVALO", u"Tervalo", WS_VISIBLE, 0, 0, 480, 640, nullptr, nullptr, nullptr,
-                                nullptr);
+    HWND main =
+        CreateWindowExW(0, u"TERVALO", u"Tervalo", WS_VISIBLE, 0, 0, 480, 640, nullptr, nullptr, nullptr, nullptr);
     HREGNOTIFY ringing = nullptr;
     NOTIFICATIONCONDITION anyChange{REG_CT_ANYCHANGE, PHONE_STATUS_INCOMING_CALL, {0}};
     RegistryNotifyWindow(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, main, WM_RING_CHANGED, 0, &anyChange,
@@ -168,8 +168,8 @@ TEST_F(ScriptRunnerTest, RotationTurnsTheScreenThroughTheShell) {
 TEST_F(ScriptRunnerTest, ALineAfterATapWaitsUntilTheSlowProgramHasTakenIt) {
   taken.slowPointerDown = true;
   play("tap 300 300\nring 501234567\ntap 300 300\n");
-  EXPECT_EQ(taken.messages, (std::vector<std::string>{"pointer down", "pointer up", "phone state", "pointer down",
-                                                       "pointer up"}));
+  EXPECT_EQ(taken.messages,
+            (std::vector<std::string>{"pointer down", "pointer up", "phone state", "pointer down", "pointer up"}));
 }
 
 // A program whose start does not come within the limit is asked to close, as

@@ -19,7 +19,11 @@ TEST(TranscriptLinesTest, EachPhoneEventHasItsLineWithOutsideTextsEscaped) {
       {{Kind::Ring, ""}, "ring withheld"},
       {{Kind::Ring, "+1555\x1b[2J"}, "ring +1555\\x1B[2J"},
       {{Kind::Ring, "501\nend 0"}, "ring 501\\nend 0"},
-      {{Kind::Ring, "50\xff" "1"}, "ring 50\xEF\xBF\xBD" "1"},  // not UTF-8: the replacement character
+      {{Kind::Ring,
+        "50\xff"
+        "1"},
+       "ring 50\xEF\xBF\xBD"
+       "1"},  // not UTF-8: the replacement character
       {{Kind::RingIgnored}, "ring ignored"},
       {{Kind::Answered}, "answered"},
       {{Kind::Rejected}, "rejected"},
@@ -32,10 +36,12 @@ TEST(TranscriptLinesTest, EachPhoneEventHasItsLineWithOutsideTextsEscaped) {
       {{Kind::KeyUp, {}, {}, 0x73}, "key 0x73 up"},
       {{Kind::CallRefused, {}, "ring"}, "ring: only the simulated phone takes calls from a script"},
       {{Kind::ReadFailed, {}, "Object does not exist"}, "reading a call failed: Object does not exist"},
-      {{Kind::AnswerFailed, {}, "Not authorized\r\n\x1b[31mend 0"}, "answer failed: Not authorized\\r\\n\\x1B[31mend 0"},
+      {{Kind::AnswerFailed, {}, "Not authorized\r\n\x1b[31mend 0"},
+       "answer failed: Not authorized\\r\\n\\x1B[31mend 0"},
       {{Kind::RejectFailed, {}, "Timeout"}, "reject failed: Timeout"},
       {{Kind::EndFailed, {}, "Gone"}, "end failed: Gone"},
-      {{Kind::ModemUsed, {}, "/org/freedesktop/ModemManager1/Modem/0"}, "modem: using /org/freedesktop/ModemManager1/Modem/0"},
+      {{Kind::ModemUsed, {}, "/org/freedesktop/ModemManager1/Modem/0"},
+       "modem: using /org/freedesktop/ModemManager1/Modem/0"},
       {{Kind::NoVoiceModem}, "modem: no voice modem"},
       {{Kind::NoModemManager}, "modem: ModemManager is not running"},
       {{Kind::NoSystemBus, {}, "no address"}, "modem: no system bus: no address; trying again every 5 s"},

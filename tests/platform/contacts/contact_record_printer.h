@@ -9,6 +9,6 @@
 
 inline void PrintTo(const ContactRecord& record, std::ostream* out) {
   *out << "{mobile " << testing::PrintToString(record.mobile) << ", business "
-       << testing::PrintToString(record.business) << ", home " << testing::PrintToString(record.home)
-       << ", fileAs " << testing::PrintToString(record.fileAs) << "}";
+       << testing::PrintToString(record.business) << ", home " << testing::PrintToString(record.home) << ", fileAs "
+       << testing::PrintToString(record.fileAs) << "}";
 }

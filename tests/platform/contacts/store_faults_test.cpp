@@ -52,8 +52,16 @@ const Case cases[] = {
        outCleared = object == nullptr;
        return result;
      }},
-    {StoreCall::Logon, [](OpenedStore& store, bool& outCleared) { outCleared = true; return store.app->Logon(0); }},
-    {StoreCall::Logoff, [](OpenedStore& store, bool& outCleared) { outCleared = true; return store.app->Logoff(); }},
+    {StoreCall::Logon,
+     [](OpenedStore& store, bool& outCleared) {
+       outCleared = true;
+       return store.app->Logon(0);
+     }},
+    {StoreCall::Logoff,
+     [](OpenedStore& store, bool& outCleared) {
+       outCleared = true;
+       return store.app->Logoff();
+     }},
     {StoreCall::GetDefaultFolder,
      [](OpenedStore& store, bool& outCleared) {
        IFolder* folder = reinterpret_cast<IFolder*>(&store);

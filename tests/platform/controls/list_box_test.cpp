@@ -37,7 +37,13 @@ TEST_F(ListBoxTest, SortedAddReturnsTheIndexInCaseInsensitiveOrder) {
     LRESULT index;
   };
   const Added added[] = {
-      {u"600100200, Nowak", 0}, {u"Anna", 1}, {u"+48600", 0}, {u"anna", 3}, {u"bob", 4}, {u"ANNA", 4}, {u"Zed", 6},
+      {u"600100200, Nowak", 0},
+      {u"Anna", 1},
+      {u"+48600", 0},
+      {u"anna", 3},
+      {u"bob", 4},
+      {u"ANNA", 4},
+      {u"Zed", 6},
       {u"10", 1},
   };
   for (const Added& a : added) EXPECT_EQ(add(list, a.text), a.index) << std::string(a.text, a.text + 3);

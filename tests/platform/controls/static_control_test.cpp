@@ -20,8 +20,8 @@ WindowSnapshot describe(HWND control) {
 
 TEST_F(StaticTest, TextStaticKeepsItsTextWithOrWithoutChildStyle) {
   HWND child = createControl(u"static", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 10, 10, 100, 20, 202, u"Tervalo ");
-  HWND owned = CreateWindowExW(0, u"STATIC", u"", WS_VISIBLE, 145, 20, 250, 20, parent,
-                               reinterpret_cast<HMENU>(10200), nullptr, nullptr);
+  HWND owned = CreateWindowExW(0, u"STATIC", u"", WS_VISIBLE, 145, 20, 250, 20, parent, reinterpret_cast<HMENU>(10200),
+                               nullptr, nullptr);
   ASSERT_NE(child, nullptr);
   ASSERT_NE(owned, nullptr);
   EXPECT_EQ(textOf(child), u"Tervalo ");
@@ -33,8 +33,8 @@ TEST_F(StaticTest, TextStaticKeepsItsTextWithOrWithoutChildStyle) {
 TEST_F(StaticTest, PictureFromANumberedTitleTakesTheBitmapAndItsSize) {
   HINSTANCE module = loadEmbeddedResources();
   const WCHAR title[] = {TITLE_ORDINAL_MARK, IDB_SMALL_PICTURE, 0};
-  HWND picture = CreateWindowExW(0, u"Static", title, WS_CHILD | WS_VISIBLE | SS_BITMAP, 47, 8, 21, 20, parent,
-                                 nullptr, module, nullptr);
+  HWND picture = CreateWindowExW(0, u"Static", title, WS_CHILD | WS_VISIBLE | SS_BITMAP, 47, 8, 21, 20, parent, nullptr,
+                                 module, nullptr);
   ASSERT_NE(picture, nullptr);
   auto bitmap = reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
   EXPECT_EQ(bitmap, LoadBitmapW(module, MAKEINTRESOURCEW(IDB_SMALL_PICTURE)));
@@ -66,9 +66,12 @@ TEST_F(StaticTest, TheSnapshotCarriesTheAlignmentAndTheFont) {
   struct Case {
     DWORD style;
     TextAlignment alignment;
-  } cases[] = {{SS_LEFT, TextAlignment::Left}, {SS_CENTER, TextAlignment::Center},
-               {SS_RIGHT, TextAlignment::Right}, {SS_LEFTNOWORDWRAP | SS_NOPREFIX, TextAlignment::Left}};
-  for (const Case& c : cases) EXPECT_EQ(describe(createControl(u"STATIC", c.style, 0, 0, 50, 20)).alignment, c.alignment);
+  } cases[] = {{SS_LEFT, TextAlignment::Left},
+               {SS_CENTER, TextAlignment::Center},
+               {SS_RIGHT, TextAlignment::Right},
+               {SS_LEFTNOWORDWRAP | SS_NOPREFIX, TextAlignment::Left}};
+  for (const Case& c : cases)
+    EXPECT_EQ(describe(createControl(u"STATIC", c.style, 0, 0, 50, 20)).alignment, c.alignment);
 
   LOGFONTW description{};
   description.lfHeight = -16;

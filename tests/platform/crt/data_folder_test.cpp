@@ -26,8 +26,10 @@ protected:
   }
   void TearDown() override {
     for (std::size_t i = 0; i < std::size(names); ++i) {
-      if (saved[i].second) setenv(names[i], saved[i].first.c_str(), 1);
-      else unsetenv(names[i]);
+      if (saved[i].second)
+        setenv(names[i], saved[i].first.c_str(), 1);
+      else
+        unsetenv(names[i]);
     }
   }
   static constexpr const char* names[] = {"TERVALO_DATA_DIR", "XDG_DATA_HOME", "HOME"};
@@ -56,7 +58,6 @@ TEST(DataFolder, PreparingMakesPrivateFoldersAlsoAboveIt) {
   EXPECT_EQ(scratch.mode("a/b"), 0700u);
   EXPECT_EQ(scratch.mode("a/b/Documents and Settings"), 0700u);
   EXPECT_TRUE(crt::prepareDataFolder()) << "again, with the folders there";
-
 }
 
 TEST(DataFolder, PreparingSaysWhatWentWrong) {

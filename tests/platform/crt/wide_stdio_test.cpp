@@ -1,5 +1,5 @@
-#include "platform/crt/file_problems.h"
 #include "platform/crt/wide_stdio.h"
+#include "platform/crt/file_problems.h"
 #include "tests/support/failing_file_system.h"
 #include "tests/support/temporary_data_folder.h"
 
@@ -45,7 +45,8 @@ std::u16string readAll(const char* path) {
   crt::FILE* file = crt::fopen(path, "r");
   EXPECT_NE(file, nullptr);
   std::u16string units;
-  for (crt::wint_t unit; (unit = crt::fgetwc(file)) != crt::wideEndOfFile;) units.push_back(static_cast<char16_t>(unit));
+  for (crt::wint_t unit; (unit = crt::fgetwc(file)) != crt::wideEndOfFile;)
+    units.push_back(static_cast<char16_t>(unit));
   crt::fclose(file);
   return units;
 }
@@ -83,10 +84,22 @@ TEST_F(WideStdio, ReadsUtf8IntoUtf16) {
       {"CR LF becomes LF", "12\r\n34\r\n", u"12\n34\n"},
       {"a CR elsewhere stays", "1\r2\r\r\n\r", u"1\r2\r\n\r"},
       {"two and three bytes", "\xC3\xA9\xE2\x82\xAC", u"\u00E9\u20AC"},
-      {"U+FFFF is a character, not the end", "\xEF\xBF\xBF" "a", u"\uFFFF" "a"},
+      {"U+FFFF is a character, not the end",
+       "\xEF\xBF\xBF"
+       "a",
+       u"\uFFFF"
+       "a"},
       {"beyond the BMP as a pair", "\xF0\x9F\x98\x80!", u"\U0001F600!"},
-      {"stray continuation", "a\x80" "b", u"a\xDC80" "b"},
-      {"sequence broken off", "\xE2\x82" "A", u"\xDCE2\xDC82" "A"},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       u"a\xDC80"
+       "b"},
+      {"sequence broken off",
+       "\xE2\x82"
+       "A",
+       u"\xDCE2\xDC82"
+       "A"},
       {"sequence cut by the end", "\xF0\x9F\x98", u"\xDCF0\xDC9F\xDC98"},
       {"overlong", "\xC0\xAF\xE0\x80\xAF", u"\xDCC0\xDCAF\xDCE0\xDC80\xDCAF"},
       {"encoded surrogate", "\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
@@ -110,7 +123,11 @@ TEST_F(WideStdio, WritesUtf16AsUtf8) {
       {"ASCII and a line feed, no BOM, no CR", u"+48501\n", "+48501\n"},
       {"two and three bytes", u"\u00E9\u20AC", "\xC3\xA9\xE2\x82\xAC"},
       {"a pair as one character", u"\U0001F600", "\xF0\x9F\x98\x80"},
-      {"lone first half", u"\xD83D" "a", "\xEF\xBF\xBD" "a"},
+      {"lone first half",
+       u"\xD83D"
+       "a",
+       "\xEF\xBF\xBD"
+       "a"},
       {"lone second half", u"a\xDE00", "a\xEF\xBF\xBD"},
       {"first half at the end", u"a\xD83D", "a\xEF\xBF\xBD"},
       {"escaped bytes as the bytes", u"a\xDC80\xDCFF", "a\x80\xFF"},
@@ -123,7 +140,10 @@ TEST_F(WideStdio, WritesUtf16AsUtf8) {
 }
 
 TEST_F(WideStdio, BytesThatAreNotUtf8AreWrittenBackUnchanged) {
-  std::string bytes = "50\xFF" "1\x80\xE2\x82" "A\xF0\x9F\x98\n\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xFE";
+  std::string bytes =
+      "50\xFF"
+      "1\x80\xE2\x82"
+      "A\xF0\x9F\x98\n\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xFE";
   for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += {'1', static_cast<char>(byte), '\n'};
   bytes += "\xC3\xA9\xF0\x9F\x98\x80 ends cut \xF0\x9F";
   folder.write("in.txt", bytes);
@@ -213,8 +233,9 @@ TEST_F(WideStdio, TemporariesOfEarlierRunsGoAndAreNeverFollowed) {
   folder.write("victim", "untouched");
   std::string pid = std::to_string(getpid());
   for (int counter = 1; counter <= 50; ++counter)
-    ASSERT_EQ(symlink(folder.at("victim").c_str(), folder.at("list.txt.tmp-" + pid + "-" + std::to_string(counter)).c_str()),
-              0);
+    ASSERT_EQ(
+        symlink(folder.at("victim").c_str(), folder.at("list.txt.tmp-" + pid + "-" + std::to_string(counter)).c_str()),
+        0);
   ASSERT_EQ(writeAll("list.txt", u"new\n"), 0);
   EXPECT_EQ(folder.read("list.txt"), "new\n");
   EXPECT_EQ(folder.read("victim"), "untouched");
@@ -307,8 +328,8 @@ TEST_F(WideStdio, FullDiskKeepsTheOldFileAndSaysSo) {
   crt::installFileSystem(nullptr);
   EXPECT_EQ(folder.read("small/list.txt"), "501234567\n");
   EXPECT_EQ(namesBeginning(small, "list.txt"), std::vector<std::string>{"list.txt"});
-  EXPECT_EQ(problems, (std::vector<crt::FileProblem>{{Kind::notSaved, folder.at("small/list.txt"),
-                                                      "No space left on device"}}));
+  EXPECT_EQ(problems,
+            (std::vector<crt::FileProblem>{{Kind::notSaved, folder.at("small/list.txt"), "No space left on device"}}));
   if (mounted) umount2(small.c_str(), MNT_DETACH);
 }
 

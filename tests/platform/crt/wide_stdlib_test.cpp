@@ -18,7 +18,11 @@ TEST(Wcstombs, ConvertsToUtf8) {
 TEST(Wcstombs, HalfAPairCannotBeConverted) {
   char out[16];
   EXPECT_EQ(crt::wcstombs(out, u"a\xD83D", sizeof out), static_cast<std::size_t>(-1));
-  EXPECT_EQ(crt::wcstombs(nullptr, u"\xDE00" "a", 0), static_cast<std::size_t>(-1));
+  EXPECT_EQ(crt::wcstombs(nullptr,
+                          u"\xDE00"
+                          "a",
+                          0),
+            static_cast<std::size_t>(-1));
 }
 
 TEST(Wcstombs, StopsBeforeACharacterThatDoesNotFit) {
@@ -36,11 +40,22 @@ TEST(Wtol, ReadsTheLeadingInteger) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {u"2500", 2500},  {u"0", 0},          {u"", 0},           {u"abc", 0},
-      {u" 42ms", 42},   {u"-5", -5},        {u"+7", 7},         {u"\t\r\n 8", 8},
-      {u"- 5", 0},      {u"12 34", 12},     {u"0010", 10},      {u"1\x0662", 1},
-      {u"2147483647", INT32_MAX},           {u"2147483648", INT32_MAX},
-      {u"-2147483648", INT32_MIN},          {u"-99999999999999999999999", INT32_MIN},
+      {u"2500", 2500},
+      {u"0", 0},
+      {u"", 0},
+      {u"abc", 0},
+      {u" 42ms", 42},
+      {u"-5", -5},
+      {u"+7", 7},
+      {u"\t\r\n 8", 8},
+      {u"- 5", 0},
+      {u"12 34", 12},
+      {u"0010", 10},
+      {u"1\x0662", 1},
+      {u"2147483647", INT32_MAX},
+      {u"2147483648", INT32_MAX},
+      {u"-2147483648", INT32_MIN},
+      {u"-99999999999999999999999", INT32_MIN},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(crt::_wtol(c.text.c_str()), c.value) << std::string(c.text.begin(), c.text.end());
@@ -54,10 +69,8 @@ TEST(Itow, WritesDigits) {
     std::u16string text;
   };
   const Case cases[] = {
-      {0, 10, u"0"},   {1000, 10, u"1000"},         {-5, 10, u"-5"},
-      {INT_MIN, 10, u"-2147483648"},                {255, 16, u"ff"},
-      {-1, 16, u"ffffffff"},                        {5, 2, u"101"},
-      {5, 1, u""},
+      {0, 10, u"0"},    {1000, 10, u"1000"},   {-5, 10, u"-5"}, {INT_MIN, 10, u"-2147483648"},
+      {255, 16, u"ff"}, {-1, 16, u"ffffffff"}, {5, 2, u"101"},  {5, 1, u""},
   };
   for (const Case& c : cases) {
     char16_t buffer[34];

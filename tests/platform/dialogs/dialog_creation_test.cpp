@@ -67,8 +67,8 @@ TEST_F(DialogTest, ResourceTemplateMakesItsControlsAtPixelPositions) {
 
 TEST_F(DialogTest, FontOfTheTemplateReachesEveryControlAndGoesWithTheDialog) {
   HWND dialog = createParsedDialog(form({control(u"BUTTON", 1, WS_TABSTOP, {0, 0, 40, 14}, u"OK"),
-                                   control(u"STATIC", 2, 0, {0, 20, 40, 8}, u"Text")}),
-                             nullptr, nullptr, &dialogProc, 0);
+                                         control(u"STATIC", 2, 0, {0, 20, 40, 8}, u"Text")}),
+                                   nullptr, nullptr, &dialogProc, 0);
   ASSERT_NE(dialog, nullptr);
   auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
   ASSERT_NE(font, nullptr);
@@ -127,10 +127,9 @@ TEST_F(DialogTest, ChildDialogLiesInItsParent) {
 }
 
 TEST_F(DialogTest, InitDialogGetsTheParameterAndFocusesTheFirstUsableTabStop) {
-  auto dialogTemplate = form({control(u"STATIC", 10, 0, {0, 0, 40, 8}),
-                              control(u"BUTTON", 11, WS_TABSTOP | WS_DISABLED, {0, 10, 40, 14}),
-                              control(u"BUTTON", 12, WS_TABSTOP, {0, 30, 40, 14}),
-                              control(u"BUTTON", 13, WS_TABSTOP, {0, 50, 40, 14})});
+  auto dialogTemplate =
+      form({control(u"STATIC", 10, 0, {0, 0, 40, 8}), control(u"BUTTON", 11, WS_TABSTOP | WS_DISABLED, {0, 10, 40, 14}),
+            control(u"BUTTON", 12, WS_TABSTOP, {0, 30, 40, 14}), control(u"BUTTON", 13, WS_TABSTOP, {0, 50, 40, 14})});
   dialogTemplate.items[2].style &= ~WS_VISIBLE;
   HWND dialog = createParsedDialog(dialogTemplate, nullptr, nullptr, &dialogProc, 1234);
   ASSERT_FALSE(calls.empty());
@@ -147,10 +146,10 @@ TEST_F(DialogTest, ProcedureThatSetsTheFocusItselfKeepsIt) {
     SetFocus(GetDlgItem(dialog, 2));
     return FALSE;
   };
-  HWND dialog = createParsedDialog(form({control(u"BUTTON", 1, WS_TABSTOP, {0, 0, 40, 14}),
-                                   control(u"EDIT", 2, WS_TABSTOP, {0, 20, 40, 14})},
-                                  WS_POPUP | WS_VISIBLE),
-                             nullptr, nullptr, &dialogProc, 0);
+  HWND dialog = createParsedDialog(
+      form({control(u"BUTTON", 1, WS_TABSTOP, {0, 0, 40, 14}), control(u"EDIT", 2, WS_TABSTOP, {0, 20, 40, 14})},
+           WS_POPUP | WS_VISIBLE),
+      nullptr, nullptr, &dialogProc, 0);
   EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 2)) << "and showing the dialog did not move it";
   EXPECT_TRUE(IsWindowVisible(dialog));
 }
@@ -189,7 +188,6 @@ TEST_F(DialogTest, TemplatePointerOutsideAnyResourceFails) {
   EXPECT_EQ(DialogBoxIndirectParamW(nullptr, bytes, nullptr, &dialogProc, 0), -1);
 }
 
-
 TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnlyEdit) {
   HBRUSH green = CreateSolidBrush(RGB(160, 250, 160));
   react = [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<INT_PTR> {
@@ -197,9 +195,9 @@ TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnl
     SetBkColor(reinterpret_cast<HDC>(wParam), RGB(160, 250, 160));
     return reinterpret_cast<INT_PTR>(green);
   };
-  HWND dialog = createParsedDialog(form({control(u"EDIT", 1, ES_READONLY | ES_MULTILINE, {0, 0, 60, 40})},
-                                  WS_POPUP | WS_VISIBLE),
-                             nullptr, nullptr, &dialogProc, 0);
+  HWND dialog =
+      createParsedDialog(form({control(u"EDIT", 1, ES_READONLY | ES_MULTILINE, {0, 0, 60, 40})}, WS_POPUP | WS_VISIBLE),
+                         nullptr, nullptr, &dialogProc, 0);
   UpdateWindow(dialog);
   UpdateWindow(GetDlgItem(dialog, 1));
   react = nullptr;
@@ -218,7 +216,6 @@ TEST_F(DialogTest, BackgroundComesFromTheProcedureBrushForTheDialogAndItsReadOnl
   EXPECT_TRUE(calls.empty()) << "describing a dialog calls none of its procedure";
   DeleteObject(green);
 }
-
 
 TEST_F(DialogTest, ProcedureGetsItsSizeOnceSetUpAndEndDialogHidesAModelessDialog) {
   HWND dialog = createParsedDialog(form({}, WS_POPUP | WS_VISIBLE), nullptr, nullptr, &dialogProc, 0);

@@ -11,7 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr UINT WM_PHONE_STATE = 10001;
-constexpr UINT WM_END_WITH = WM_APP + 1;   // the procedure ends its dialog with wParam
+constexpr UINT WM_END_WITH = WM_APP + 1;    // the procedure ends its dialog with wParam
 constexpr UINT WM_OPEN_INNER = WM_APP + 2;  // the procedure opens a dialog over itself
 
 DialogTemplate okForm() {
@@ -191,8 +191,10 @@ TEST_F(ModalLoopTest, TimersOfOtherWindowsRunInsideTheLoop) {
   HWND dialogSeen = nullptr;
   ownerReact = [&](HWND, UINT message, WPARAM, LPARAM) {
     if (message != WM_TIMER) return;
-    if (++ticks == 2) PostMessageW(dialogSeen, WM_END_WITH, 1, 0);
-    else clock.advance(100);
+    if (++ticks == 2)
+      PostMessageW(dialogSeen, WM_END_WITH, 1, 0);
+    else
+      clock.advance(100);
   };
   react = [&](HWND dialog, UINT message, WPARAM wParam, LPARAM) -> std::optional<INT_PTR> {
     if (message == WM_INITDIALOG) {

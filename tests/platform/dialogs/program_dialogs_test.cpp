@@ -20,11 +20,8 @@ TEST_F(DialogTest, ProgramTemplatesMakeDialogsOfTheirSizeInPixels) {
   };
   // 6 x 13 pixels to 4 x 8 dialog units; popups centred on the 480 x 640 screen, the panel at its parent's corner.
   const Case cases[] = {
-      {IDD_HELP, 136, 219, 207, 202},
-      {IDD_LIST, 132, 251, 215, 138},
-      {IDD_ABOUT, 0, 0, 200, 289},
-      {IDD_DELAY, 153, 279, 174, 81},
-      {IDD_NUMBER_ENTRY, 149, 279, 182, 81},
+      {IDD_HELP, 136, 219, 207, 202}, {IDD_LIST, 132, 251, 215, 138},        {IDD_ABOUT, 0, 0, 200, 289},
+      {IDD_DELAY, 153, 279, 174, 81}, {IDD_NUMBER_ENTRY, 149, 279, 182, 81},
   };
   HWND owner = createOwner();
   for (const Case& c : cases) {
@@ -48,8 +45,8 @@ TEST_F(DialogTest, HelpDialogIsClosedByItsCloseButtonOnlyNotByEnterOrEscape) {
     return FALSE;
   };
   HWND owner = createOwner();
-  for (auto [key, character] : {std::pair<UINT, WCHAR>{VK_RETURN, u'\r'}, {VK_ESCAPE, 0x1B}, {VK_TAB, u'\t'},
-                                {VK_RETURN, u'\r'}}) {
+  for (auto [key, character] :
+       {std::pair<UINT, WCHAR>{VK_RETURN, u'\r'}, {VK_ESCAPE, 0x1B}, {VK_TAB, u'\t'}, {VK_RETURN, u'\r'}}) {
     queueKeyDown(key, character);
     queueKeyUp(key);
   }

@@ -19,8 +19,16 @@
 
 namespace {
 
-enum PeerResult { Done = 0, Usage = 2, NotFound = 3, NotAWindow = 4, ShowFailed = 5, ForwardFailed = 6,
-                  OtherMessagePassed = 7, HostFailed = 8 };
+enum PeerResult {
+  Done = 0,
+  Usage = 2,
+  NotFound = 3,
+  NotAWindow = 4,
+  ShowFailed = 5,
+  ForwardFailed = 6,
+  OtherMessagePassed = 7,
+  HostFailed = 8
+};
 
 std::u16string wide(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
 

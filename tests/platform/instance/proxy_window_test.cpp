@@ -15,9 +15,7 @@
 
 namespace {
 
-HWND withOwnedWindows(HWND window) {
-  return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(window) | 1);
-}
+HWND withOwnedWindows(HWND window) { return reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(window) | 1); }
 
 std::string line(UINT message, WPARAM wParam, LPARAM lParam) {
   return std::to_string(message) + " " + std::to_string(wParam) + " " + std::to_string(lParam);

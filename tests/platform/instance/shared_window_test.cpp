@@ -110,7 +110,8 @@ TEST_F(SharedWindowTest, LiveSocketOrOtherFileAtThePathIsLeftAlone) {
   auto address = socketAddress(socketPath(folder));
   ASSERT_EQ(bind(live, reinterpret_cast<const sockaddr*>(&*address), sizeof *address), 0);
   ASSERT_EQ(listen(live, 1), 0);
-  struct stat before {}, after {};
+  struct stat before {
+  }, after{};
   ASSERT_EQ(lstat(socketPath(folder).c_str(), &before), 0);
   HWND second = createWindow();
   DestroyWindow(second);

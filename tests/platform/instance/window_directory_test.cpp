@@ -72,8 +72,7 @@ TEST_F(WindowDirectoryTest, LookupsFromOtherThreadsSeeOnlyRealWindows) {
     HWND window;
     {
       std::lock_guard lock(mutex);
-      window = CreateWindowExW(0, platformClass, u"Main", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                               nullptr);
+      window = CreateWindowExW(0, platformClass, u"Main", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
       created.insert(window);
     }
     SetWindowTextW(window, round % 2 ? u"Main" : u"Elsewhere");

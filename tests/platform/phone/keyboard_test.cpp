@@ -1,6 +1,6 @@
+#include "platform/phone/keyboard.h"
 #include "platform/base/clock.h"
 #include "platform/phone/key_event_log.h"
-#include "platform/phone/keyboard.h"
 #include "tests/support/test_clocks.h"
 
 #include <gmock/gmock.h>
@@ -55,7 +55,8 @@ TEST_F(KeyboardTest, DeliversToTheInstalledSinkOnly) {
   setKeySink({});
   keybd_event(VK_TEND, 0, 0, 0);
 
-  EXPECT_THAT(delivered, ::testing::ElementsAre(std::pair<BYTE, DWORD>{0x70, 0x0004}, std::pair<BYTE, DWORD>{0x72, 0x0006}));
+  EXPECT_THAT(delivered,
+              ::testing::ElementsAre(std::pair<BYTE, DWORD>{0x70, 0x0004}, std::pair<BYTE, DWORD>{0x72, 0x0006}));
   EXPECT_EQ(keyEventLog().size(), 4u);
 }
 

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, MaskedChangeTest,
                                            ChangeCase{"BitClears", kRingBit | kTalkBit, kTalkBit, true},
                                            ChangeCase{"OtherBitChanges", 0, kTalkBit | 1, false},
                                            ChangeCase{"SameValueWrittenAgain", kRingBit, kRingBit, false},
-                                           ChangeCase{"BitStaysWhileOthersChange", kRingBit, kRingBit | kTalkBit, false}),
+                                           ChangeCase{"BitStaysWhileOthersChange", kRingBit, kRingBit | kTalkBit,
+                                                      false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryNotificationTest, EachRegistrationPostsItsOwnMessageToItsOwnWindow) {

@@ -54,14 +54,14 @@ TEST_P(RegistryTextTest, CopiesAtMostBufferLessOneCharacters) {
 
 const std::u16string k40Digits = u"1234567890123456789012345678901234567890";
 
-INSTANTIATE_TEST_SUITE_P(Cuts, RegistryTextTest,
-                         ::testing::Values(TextCase{"Short", u"501234567", 32, u"501234567"},
-                                           TextCase{"Empty", u"", 32, u""},
-                                           TextCase{"Exactly31", k40Digits.substr(0, 31), 32, k40Digits.substr(0, 31)},
-                                           TextCase{"Exactly32CutTo31", k40Digits.substr(0, 32), 32, k40Digits.substr(0, 31)},
-                                           TextCase{"LongCutTo31", k40Digits, 32, k40Digits.substr(0, 31)},
-                                           TextCase{"OneCharBufferHoldsOnlyTheEnd", u"501", 1, u""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, RegistryTextTest,
+    ::testing::Values(TextCase{"Short", u"501234567", 32, u"501234567"}, TextCase{"Empty", u"", 32, u""},
+                      TextCase{"Exactly31", k40Digits.substr(0, 31), 32, k40Digits.substr(0, 31)},
+                      TextCase{"Exactly32CutTo31", k40Digits.substr(0, 32), 32, k40Digits.substr(0, 31)},
+                      TextCase{"LongCutTo31", k40Digits, 32, k40Digits.substr(0, 31)},
+                      TextCase{"OneCharBufferHoldsOnlyTheEnd", u"501", 1, u""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RegistryTest, MissingValuesAndWrongTypesFailAndLeaveTheOutputAlone) {
   RegistrySetDWORD(HKEY_LOCAL_MACHINE, kKey, kNumber, 1);

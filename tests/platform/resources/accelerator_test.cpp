@@ -21,7 +21,8 @@ TEST(AcceleratorTest, LoadsEveryEntryOfTheTable) {
 
 TEST(AcceleratorTest, SharesTheTableAndFindsNoOther) {
   const HINSTANCE module = loadEmbeddedResources();
-  EXPECT_EQ(LoadAcceleratorsW(module, MAKEINTRESOURCEW(IDA_TEST)), LoadAcceleratorsW(module, MAKEINTRESOURCEW(IDA_TEST)));
+  EXPECT_EQ(LoadAcceleratorsW(module, MAKEINTRESOURCEW(IDA_TEST)),
+            LoadAcceleratorsW(module, MAKEINTRESOURCEW(IDA_TEST)));
   EXPECT_EQ(LoadAcceleratorsW(module, MAKEINTRESOURCEW(3)), nullptr);
   EXPECT_EQ(LoadAcceleratorsW(nullptr, MAKEINTRESOURCEW(IDA_TEST)), nullptr);
 }

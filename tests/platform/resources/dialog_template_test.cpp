@@ -53,16 +53,20 @@ TEST(DialogTemplateTest, ParsesAClassicDialog) {
   EXPECT_FALSE(dialog->font->italic);
   EXPECT_EQ(dialog->font->faceName, u"MS Shell Dlg");
   expectItems(*dialog, {
-      {1002, u"BUTTON", text(u"Add"), kChildVisible | STYLE_TABSTOP, {111, 7, 25, 14}},
-      {1000, u"LISTBOX", text(u""), kChildVisible | STYLE_LIST_NOTIFY | STYLE_LIST_SORTED | STYLE_BORDER | STYLE_VSCROLL, {7, 7, 97, 71}},
-      {1010, u"EDIT", text(u""), kChildVisible | STYLE_BORDER | STYLE_TABSTOP, {7, 7, 102, 14}},
-      {1017, u"COMBOBOX", text(u""), kChildVisible | STYLE_COMBO_DROPDOWNLIST, {11, 5, 102, 54}},
-      {1011, u"SCROLLBAR", text(u""), kChildVisible, {0, 80, 143, 5}},
-      {1018, u"STATIC", text(u"Version 1.0.1"), kChildVisible | STYLE_GROUP, {73, 14, 46, 8}},
-      // A class given by name stays as written.
-      {0xFFFF, u"Static", number(IDB_TEST), kChildVisible | STYLE_BITMAP_STATIC, {3, 2, 40, 165}},
-      {1019, u"TervaloPanel", text(u"Own"), kChildVisible, {-4, -5, 6, 7}},
-  });
+                           {1002, u"BUTTON", text(u"Add"), kChildVisible | STYLE_TABSTOP, {111, 7, 25, 14}},
+                           {1000,
+                            u"LISTBOX",
+                            text(u""),
+                            kChildVisible | STYLE_LIST_NOTIFY | STYLE_LIST_SORTED | STYLE_BORDER | STYLE_VSCROLL,
+                            {7, 7, 97, 71}},
+                           {1010, u"EDIT", text(u""), kChildVisible | STYLE_BORDER | STYLE_TABSTOP, {7, 7, 102, 14}},
+                           {1017, u"COMBOBOX", text(u""), kChildVisible | STYLE_COMBO_DROPDOWNLIST, {11, 5, 102, 54}},
+                           {1011, u"SCROLLBAR", text(u""), kChildVisible, {0, 80, 143, 5}},
+                           {1018, u"STATIC", text(u"Version 1.0.1"), kChildVisible | STYLE_GROUP, {73, 14, 46, 8}},
+                           // A class given by name stays as written.
+                           {0xFFFF, u"Static", number(IDB_TEST), kChildVisible | STYLE_BITMAP_STATIC, {3, 2, 40, 165}},
+                           {1019, u"TervaloPanel", text(u"Own"), kChildVisible, {-4, -5, 6, 7}},
+                       });
 }
 
 TEST(DialogTemplateTest, ParsesAnExtendedDialog) {
@@ -81,9 +85,9 @@ TEST(DialogTemplateTest, ParsesAnExtendedDialog) {
   EXPECT_EQ(dialog->font->charset, 0);
   EXPECT_EQ(dialog->font->faceName, u"MS Shell Dlg");
   expectItems(*dialog, {
-      {202, u"Static", text(u"Tervalo "), kChildVisible, {73, 4, 53, 8}},
-      {70000, u"Static", number(164), kChildVisible | STYLE_BITMAP_STATIC, {47, 8, 21, 20}},
-  });
+                           {202, u"Static", text(u"Tervalo "), kChildVisible, {73, 4, 53, 8}},
+                           {70000, u"Static", number(164), kChildVisible | STYLE_BITMAP_STATIC, {47, 8, 21, 20}},
+                       });
   EXPECT_EQ(dialog->items[0].exStyle, DWORD{EXSTYLE_STATICEDGE});
   EXPECT_EQ(dialog->items[0].helpId, 77u);
   EXPECT_EQ(dialog->items[1].exStyle, 0u);
@@ -101,15 +105,29 @@ TEST(DialogTemplateTest, NamedClassWithoutFontOrItems) {
 // The compiler we use writes no menu reference or creation data: made by hand.
 TEST(DialogTemplateTest, MenuNumberAndCreationData) {
   const std::vector<BYTE> bytes = Bytes{}
-                                      .dword(STYLE_POPUP).dword(0).word(1)
-                                      .word(0).word(0).word(10).word(10)
-                                      .word(0xFFFF).word(IDM_TEST)  // menu
-                                      .word(0)                      // class
+                                      .dword(STYLE_POPUP)
+                                      .dword(0)
+                                      .word(1)
+                                      .word(0)
+                                      .word(0)
+                                      .word(10)
+                                      .word(10)
+                                      .word(0xFFFF)
+                                      .word(IDM_TEST)  // menu
+                                      .word(0)         // class
                                       .text(u"T")
-                                      .dword(0).dword(0).word(1).word(2).word(3).word(4).word(5)
-                                      .word(0xFFFF).word(0x0080)
+                                      .dword(0)
+                                      .dword(0)
+                                      .word(1)
+                                      .word(2)
+                                      .word(3)
+                                      .word(4)
+                                      .word(5)
+                                      .word(0xFFFF)
+                                      .word(0x0080)
                                       .text(u"B")
-                                      .word(2).raw({0xAA, 0xBB})
+                                      .word(2)
+                                      .raw({0xAA, 0xBB})
                                       .data;
   const std::optional<DialogTemplate> dialog = parseDialogTemplate(bytes);
   ASSERT_TRUE(dialog);

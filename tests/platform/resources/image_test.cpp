@@ -68,13 +68,23 @@ TEST(BitmapTest, LoadsABottomUpBitmapWithPaddedRows) {
 }
 
 TEST(BitmapTest, DecodesATopDownPaletteBitmap) {
-  const std::vector<BYTE> dib = Bytes{}
-                                    .dword(40).dword(3).dword(static_cast<DWORD>(-2)).word(1).word(1)
-                                    .dword(0).dword(0).dword(0).dword(0).dword(2).dword(0)
-                                    .raw({0, 0, 0, 0, 0x30, 0x20, 0x10, 0})  // black, then red 0x10 green 0x20 blue 0x30
-                                    .raw({0xA0, 0, 0, 0})                    // top row: 1 0 1
-                                    .raw({0x40, 0, 0, 0})                    // 0 1 0
-                                    .data;
+  const std::vector<BYTE> dib =
+      Bytes{}
+          .dword(40)
+          .dword(3)
+          .dword(static_cast<DWORD>(-2))
+          .word(1)
+          .word(1)
+          .dword(0)
+          .dword(0)
+          .dword(0)
+          .dword(0)
+          .dword(2)
+          .dword(0)
+          .raw({0, 0, 0, 0, 0x30, 0x20, 0x10, 0})  // black, then red 0x10 green 0x20 blue 0x30
+          .raw({0xA0, 0, 0, 0})                    // top row: 1 0 1
+          .raw({0x40, 0, 0, 0})                    // 0 1 0
+          .data;
   const std::optional<Image> image = decodeBitmap(dib);
   ASSERT_TRUE(image);
   const Rgba lit{0x10, 0x20, 0x30, 255};

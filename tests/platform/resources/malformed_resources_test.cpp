@@ -66,9 +66,17 @@ INSTANTIATE_TEST_SUITE_P(Resources, TruncatedResourceTest, testing::ValuesIn(res
 // A .res file of one RCDATA entry numbered 7, with the sizes it declares.
 std::vector<BYTE> resFile(DWORD dataSize, DWORD headerSize, std::initializer_list<BYTE> data) {
   return Bytes{}
-      .dword(dataSize).dword(headerSize)
-      .word(0xFFFF).word(10).word(0xFFFF).word(7)
-      .dword(0).word(0x30).word(0x409).dword(0).dword(0)
+      .dword(dataSize)
+      .dword(headerSize)
+      .word(0xFFFF)
+      .word(10)
+      .word(0xFFFF)
+      .word(7)
+      .dword(0)
+      .word(0x30)
+      .word(0x409)
+      .dword(0)
+      .dword(0)
       .raw(data)
       .data;
 }
@@ -89,17 +97,17 @@ std::vector<BYTE> cut(std::vector<BYTE> bytes, std::size_t length) {
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ResFiles, MalformedResFileTest,
-    testing::Values(BadBytes{"HeaderCutShort", cut(resFile(2, 32, {1, 2}), 7)},
-                    BadBytes{"FieldsCutShort", cut(resFile(2, 32, {1, 2}), 30)},
-                    BadBytes{"HeaderSizeBelowItsFields", resFile(2, 8, {1, 2})},
-                    BadBytes{"HeaderSizePastTheEnd", resFile(0, 0x1000, {})},
-                    BadBytes{"DataPastTheEnd", resFile(100, 32, {1, 2})},
-                    BadBytes{"DataSizeWrapsAround", resFile(0xFFFFFFF0, 32, {1, 2})},
-                    BadBytes{"NameNotTerminated", Bytes{}.dword(0).dword(32).word(0xFFFF).word(10).text(u"AB").data},
-                    BadBytes{"SecondEntryCutShort", cut(resFile(2, 32, {1, 2, 0, 0, 1, 0}), 38)}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ResFiles, MalformedResFileTest,
+                         testing::Values(BadBytes{"HeaderCutShort", cut(resFile(2, 32, {1, 2}), 7)},
+                                         BadBytes{"FieldsCutShort", cut(resFile(2, 32, {1, 2}), 30)},
+                                         BadBytes{"HeaderSizeBelowItsFields", resFile(2, 8, {1, 2})},
+                                         BadBytes{"HeaderSizePastTheEnd", resFile(0, 0x1000, {})},
+                                         BadBytes{"DataPastTheEnd", resFile(100, 32, {1, 2})},
+                                         BadBytes{"DataSizeWrapsAround", resFile(0xFFFFFFF0, 32, {1, 2})},
+                                         BadBytes{"NameNotTerminated",
+                                                  Bytes{}.dword(0).dword(32).word(0xFFFF).word(10).text(u"AB").data},
+                                         BadBytes{"SecondEntryCutShort", cut(resFile(2, 32, {1, 2, 0, 0, 1, 0}), 38)}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MalformedResFileTest, WellFormedEntryLoads) {
   const HINSTANCE module = loadResourceModule(resFile(2, 32, {1, 2}));
@@ -124,19 +132,18 @@ TEST_P(MalformedBitmapTest, IsRefused) {
   EXPECT_FALSE(decodeIconImage(GetParam().bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dibs, MalformedBitmapTest,
-    testing::Values(BadBytes{"HeaderSizeTooSmall", dib(12, 1, 2, 1, 24, 0, 0, 16)},
-                    BadBytes{"SixteenBitsPerPixel", dib(40, 1, 2, 1, 16, 0, 0, 16)},
-                    BadBytes{"RunLengthCompressed", dib(40, 1, 2, 1, 8, 1, 0, 1100)},
-                    BadBytes{"TwoPlanes", dib(40, 1, 2, 1 + 1, 24, 0, 0, 16)},
-                    BadBytes{"ZeroWidth", dib(40, 0, 2, 1, 24, 0, 0, 16)},
-                    BadBytes{"NegativeWidth", dib(40, -1, 2, 1, 24, 0, 0, 16)},
-                    BadBytes{"ZeroHeight", dib(40, 1, 0, 1, 24, 0, 0, 16)},
-                    BadBytes{"HugeSides", dib(40, 0x7FFFFFFF, 0x7FFFFFFE, 1, 32, 0, 0, 16)},
-                    BadBytes{"MoreColoursThanBitsAllow", dib(40, 1, 2, 1, 1, 0, 3, 100)},
-                    BadBytes{"IndexPastTheColourTable", dib(40, 1, 2, 1, 4, 0, 2, 8 + 16)}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Dibs, MalformedBitmapTest,
+                         testing::Values(BadBytes{"HeaderSizeTooSmall", dib(12, 1, 2, 1, 24, 0, 0, 16)},
+                                         BadBytes{"SixteenBitsPerPixel", dib(40, 1, 2, 1, 16, 0, 0, 16)},
+                                         BadBytes{"RunLengthCompressed", dib(40, 1, 2, 1, 8, 1, 0, 1100)},
+                                         BadBytes{"TwoPlanes", dib(40, 1, 2, 1 + 1, 24, 0, 0, 16)},
+                                         BadBytes{"ZeroWidth", dib(40, 0, 2, 1, 24, 0, 0, 16)},
+                                         BadBytes{"NegativeWidth", dib(40, -1, 2, 1, 24, 0, 0, 16)},
+                                         BadBytes{"ZeroHeight", dib(40, 1, 0, 1, 24, 0, 0, 16)},
+                                         BadBytes{"HugeSides", dib(40, 0x7FFFFFFF, 0x7FFFFFFE, 1, 32, 0, 0, 16)},
+                                         BadBytes{"MoreColoursThanBitsAllow", dib(40, 1, 2, 1, 1, 0, 3, 100)},
+                                         BadBytes{"IndexPastTheColourTable", dib(40, 1, 2, 1, 4, 0, 2, 8 + 16)}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MalformedIconTest, HeightMustCountTheMaskRows) {
   EXPECT_FALSE(decodeIconImage(dib(40, 1, 3, 1, 24, 0, 0, 64)));
@@ -151,11 +158,28 @@ TEST(MalformedIconTest, GroupMustListIcons) {
 
 TEST(MalformedTemplateTest, UnknownClassNumberFails) {
   const std::vector<BYTE> bytes = Bytes{}
-                                      .dword(0).dword(0).word(1).word(0).word(0).word(1).word(1)
-                                      .word(0).word(0).word(0)
+                                      .dword(0)
+                                      .dword(0)
+                                      .word(1)
+                                      .word(0)
+                                      .word(0)
+                                      .word(1)
+                                      .word(1)
+                                      .word(0)
+                                      .word(0)
+                                      .word(0)
                                       .word(0)  // align the item
-                                      .dword(0).dword(0).word(0).word(0).word(1).word(1).word(1)
-                                      .word(0xFFFF).word(0x0090).word(0).word(0)
+                                      .dword(0)
+                                      .dword(0)
+                                      .word(0)
+                                      .word(0)
+                                      .word(1)
+                                      .word(1)
+                                      .word(1)
+                                      .word(0xFFFF)
+                                      .word(0x0090)
+                                      .word(0)
+                                      .word(0)
                                       .data;
   EXPECT_FALSE(parseDialogTemplate(bytes));
 }

@@ -58,11 +58,17 @@ TEST(ResourceModuleTest, PointerIntoAResourceGivesTheRestOfIt) {
 
 TEST(ResourceModuleTest, LoadedModulesAreSeparateAndCanBeFreed) {
   const std::vector<BYTE> file = Bytes{}
-                                     .dword(2)       // data size
-                                     .dword(0x20)    // header size
-                                     .word(0xFFFF).word(10)
-                                     .word(0xFFFF).word(7)
-                                     .dword(0).word(0x30).word(0x409).dword(0).dword(0)
+                                     .dword(2)     // data size
+                                     .dword(0x20)  // header size
+                                     .word(0xFFFF)
+                                     .word(10)
+                                     .word(0xFFFF)
+                                     .word(7)
+                                     .dword(0)
+                                     .word(0x30)
+                                     .word(0x409)
+                                     .dword(0)
+                                     .dword(0)
                                      .raw({0xAB, 0xCD})
                                      .data;
   const HINSTANCE module = loadResourceModule(file);
@@ -95,12 +101,15 @@ TEST_P(LoadStringTest, CopiesTheWholeStringWhenItFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StringTable, LoadStringTest,
-                         testing::Values(StringCase{1, u"Tervalo"}, StringCase{2, u"Zażółć"}, StringCase{15, u"Last of the first block"},
+                         testing::Values(StringCase{1, u"Tervalo"}, StringCase{2, u"Zażółć"},
+                                         StringCase{15, u"Last of the first block"},
                                          StringCase{16, u"First of the second block"}, StringCase{103, u"Minimize"},
                                          StringCase{104, u"Options"},
                                          // missing: in a present block, in a missing block, past every block
                                          StringCase{3, u""}, StringCase{17, u""}, StringCase{0x10000 * 16, u""}),
-                         [](const testing::TestParamInfo<StringCase>& info) { return "id" + std::to_string(info.param.id); });
+                         [](const testing::TestParamInfo<StringCase>& info) {
+                           return "id" + std::to_string(info.param.id);
+                         });
 
 TEST(LoadStringLimitsTest, CutsToTheBufferAndTerminates) {
   char16_t buffer[4] = {u'#', u'#', u'#', u'#'};

@@ -111,8 +111,9 @@ TEST_F(SnapshotBuilderTest, ContributorsAddTheirPartsUntilRemoved) {
     titlesSeen.push_back(snapshot.title);
     snapshot.menuBar = MenuSnapshot{{0, 590, 480, 640}, {MenuItemSnapshot{u"Menu", 40001}}};
   });
-  int tray = addSnapshotContributor(
-      [](ScreenSnapshot& snapshot) { snapshot.tray.push_back(TrayIconSnapshot{1, nullptr, {}}); });
+  int tray = addSnapshotContributor([](ScreenSnapshot& snapshot) {
+    snapshot.tray.push_back(TrayIconSnapshot{1, nullptr, {}});
+  });
 
   ScreenSnapshot snapshot = buildSnapshot();
   ASSERT_TRUE(snapshot.menuBar);

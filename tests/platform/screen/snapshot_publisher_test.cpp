@@ -128,8 +128,7 @@ TEST_F(SnapshotPublisherTest, AReaderOnAnotherThreadAlwaysSeesAWholeSnapshot) {
       lastSeen = snapshot->sequence;
       const WindowSnapshot& main = snapshot->windows.at(0);
       // Each step adds a child and then names the parent after the count.
-      if (std::stoi(std::string(main.text.begin(), main.text.end())) != static_cast<int>(main.children.size()))
-        ++torn;
+      if (std::stoi(std::string(main.text.begin(), main.text.end())) != static_cast<int>(main.children.size())) ++torn;
     }
   });
   for (int step = 1; step <= steps; ++step) {

@@ -80,7 +80,8 @@ ScreenSnapshot sampleScreen() {
                                 {MenuItemSnapshot{u"Done", 1, false, false, false, false, false, {0, 590, 240, 640}},
                                  MenuItemSnapshot{u"Menu", 0, false, true, false, false, false, {240, 590, 480, 640}}}};
   MenuSnapshot open{{240, 500, 480, 590}, {}};
-  open.items.push_back(MenuItemSnapshot{u"Auto response", 32790, false, false, true, false, true, {240, 500, 480, 530}});
+  open.items.push_back(
+      MenuItemSnapshot{u"Auto response", 32790, false, false, true, false, true, {240, 500, 480, 530}});
   open.items.push_back(MenuItemSnapshot{{}, 0, true});
   open.items.push_back(MenuItemSnapshot{u"Exit", 40002, false, false, false, true, false, {240, 560, 480, 590}});
   screen.openMenus = {open};
@@ -122,7 +123,9 @@ TEST(SnapshotRenderingTest, HandlesPixelsAndSequenceDoNotShow) {
 TEST(SnapshotRenderingTest, ControlCharactersAndLoneSurrogatesAreEscaped) {
   ScreenSnapshot screen;
   screen.title = std::u16string(u"a\r\x01") + char16_t(0xD800) + u"b" + char16_t(0xDC00);
-  EXPECT_EQ(renderSnapshot(screen), "screen 0x0 title \"a\\r\\x01\xEF\xBF\xBD" "b\xEF\xBF\xBD\"\n");
+  EXPECT_EQ(renderSnapshot(screen),
+            "screen 0x0 title \"a\\r\\x01\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD\"\n");
 }
 
 }  // namespace

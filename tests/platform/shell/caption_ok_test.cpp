@@ -1,6 +1,6 @@
 // The top bar's ok: which caption it stands for, where it stands, and its tap.
-#include "platform/dialogs/dialogs.h"
 #include "platform/shell/caption_ok.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/window/input.h"
 #include "shell_fixture.h"
 #include "tests/platform/shell/shell_test_ids.h"
@@ -25,11 +25,11 @@ TEST_F(CaptionOkTest, TheOkStandsForTheForegroundWindowsCaptionOrItsCaptionedPan
   constexpr DWORD panel = WS_CHILD | WS_VISIBLE | WS_CAPTION;
   struct Case {
     const char* what;
-    DWORD exStyle;       // of the foreground window
+    DWORD exStyle;  // of the foreground window
     DWORD style;
     DWORD childExStyle;  // of its one child, 0 for none
     DWORD childStyle;
-    bool forChild;       // the ok serves the child, else the window (when shown)
+    bool forChild;  // the ok serves the child, else the window (when shown)
     bool shown;
   };
   for (const Case& c : {

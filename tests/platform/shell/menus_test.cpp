@@ -1,5 +1,5 @@
-#include "platform/resources/resource_module.h"
 #include "platform/shell/menus.h"
+#include "platform/resources/resource_module.h"
 #include "tests/platform/shell/shell_test_ids.h"
 
 #include <gtest/gtest.h>

@@ -46,7 +46,7 @@ TEST(ProgramMenuBarTest, OptionsOpensTheOptionsPopupWithTheModeSubmenu) {
   std::vector<std::u16string> texts;
   for (const MenuItemSnapshot& item : snapshot.openMenus[0].items) texts.push_back(item.separator ? u"-" : item.text);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"Help", u"-", u"Auto response list", u"Reject list", u"Delay time",
-                                                 u"Mode", u"-", u"Exit"}));
+                                                u"Mode", u"-", u"Exit"}));
   HMENU mode = GetSubMenu(openPopupMenus()[0].menu, 5);
   EXPECT_EQ(GetMenuItemID(mode, 0), UINT{IDM_MODE_AUTO});
   EXPECT_EQ(GetMenuItemID(mode, 1), UINT{IDM_MODE_SILENT});

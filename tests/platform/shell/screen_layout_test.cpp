@@ -78,8 +78,8 @@ TEST_F(ScreenLayoutTest, RotationResizesFullScreenWindowsThenSendsSettingChange)
   std::vector<std::pair<HWND, UINT>> order;
   for (const Delivered& d : delivered)
     if (d.message == WM_SIZE || d.message == WM_SETTINGCHANGE) order.emplace_back(d.window, d.message);
-  EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{{main, WM_SIZE}, {panel, WM_SIZE}, {small, WM_SETTINGCHANGE},
-                                                        {main, WM_SETTINGCHANGE}}));
+  EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{
+                       {main, WM_SIZE}, {panel, WM_SIZE}, {small, WM_SETTINGCHANGE}, {main, WM_SETTINGCHANGE}}));
   auto sizes = deliveredOf(main, WM_SIZE);
   EXPECT_EQ(sizes[0].lParam, MAKELPARAM(640, 480 - TOP_BAR_HEIGHT - MENU_BAR_HEIGHT));
   EXPECT_EQ(deliveredOf(main, WM_SETTINGCHANGE)[0].wParam, SETTINGCHANGE_RESET);

@@ -12,7 +12,8 @@ protected:
     WindowTest::SetUp();
     main = CreateWindowExW(0, className, u"Main", WS_VISIBLE, 10, 20, 200, 300, nullptr, nullptr, nullptr, nullptr);
     panel = CreateWindowExW(0, className, u"", WS_CHILD | WS_VISIBLE, 5, 5, 100, 100, main, nullptr, nullptr, nullptr);
-    button = CreateWindowExW(0, className, u"", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, panel, nullptr, nullptr, nullptr);
+    button =
+        CreateWindowExW(0, className, u"", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, panel, nullptr, nullptr, nullptr);
     pumpWithoutWaiting();
     delivered.clear();
   }

@@ -36,9 +36,10 @@ TEST_F(ProgramThreadTest, AnEntryPointCalledFromAnotherThreadAborts) {
   };
   EXPECT_DEATH(fromAnotherThread([window] { SendMessageW(window, WM_NULL, 0, 0); }), "SendMessageW called off");
   EXPECT_DEATH(fromAnotherThread([] {
-    MSG message;
-    PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
-  }), "PeekMessageW called off");
+                 MSG message;
+                 PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+               }),
+               "PeekMessageW called off");
   EXPECT_DEATH(fromAnotherThread([window] { DestroyWindow(window); }), "DestroyWindow called off");
   // PostMessageW is for every thread.
   becomeProgramThread();

@@ -95,8 +95,8 @@ TEST_F(TimerTest, TimerProcedureIsCalledInsteadOfTheWindowProcedure) {
   clock.advance(100);
   peekTimer();
   peekTimer();
-  EXPECT_THAT(timerCalls, ::testing::UnorderedElementsAre(std::pair{window, UINT_PTR{3}},
-                                                          std::pair{HWND{nullptr}, threadTimer}));
+  EXPECT_THAT(timerCalls,
+              ::testing::UnorderedElementsAre(std::pair{window, UINT_PTR{3}}, std::pair{HWND{nullptr}, threadTimer}));
   EXPECT_TRUE(receiversOf(WM_TIMER).empty());
 }
 

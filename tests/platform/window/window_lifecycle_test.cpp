@@ -36,8 +36,7 @@ TEST_F(WindowTest, CreationSendsCreateThenSizeMoveShowAndActivation) {
   };
   HWND window = CreateWindowExW(0, className, u"Main", WS_VISIBLE, 10, 20, 100, 50, nullptr, nullptr, nullptr, &data);
   ASSERT_TRUE(IsWindow(window));
-  EXPECT_THAT(messagesTo(window),
-              ElementsAre(WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS));
+  EXPECT_THAT(messagesTo(window), ElementsAre(WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS));
   EXPECT_EQ(seen.lpCreateParams, &data);
   EXPECT_EQ(seen.x, 10);
   EXPECT_EQ(seen.y, 20);

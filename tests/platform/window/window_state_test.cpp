@@ -169,10 +169,10 @@ TEST_F(WindowTest, BringingForwardADisabledOwnerActivatesItsLastActivePopup) {
     const char* what;
     void (*bringForward)(HWND);
   };
-  for (const Way& way : {Way{"SetForegroundWindow", [](HWND w) { SetForegroundWindow(w); }},
-                         Way{"ShowWindow", [](HWND w) { ShowWindow(w, SW_SHOW); }},
-                         Way{"SetWindowPos",
-                             [](HWND w) { SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }}}) {
+  for (const Way& way :
+       {Way{"SetForegroundWindow", [](HWND w) { SetForegroundWindow(w); }},
+        Way{"ShowWindow", [](HWND w) { ShowWindow(w, SW_SHOW); }},
+        Way{"SetWindowPos", [](HWND w) { SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }}}) {
     HWND owner = createWindow(u"owner");
     HWND dialog = createWindow(u"dialog", WS_POPUP | WS_VISIBLE, owner);
     EnableWindow(owner, FALSE);
@@ -220,7 +220,8 @@ TEST_F(WindowTest, WindowLongsHoldUserDataProcedureStyleAndExtraBytes) {
   EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), static_cast<LONG>(WS_VISIBLE));
   EXPECT_EQ(GetWindowLongPtrW(window, DWLP_MSGRESULT), 0) << "the class has no extra bytes";
 
-  subclassed = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&countingProcedure)));
+  subclassed = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&countingProcedure)));
   SendMessageW(window, WM_USER, 0, 0);
   EXPECT_EQ(subclassCalls, 1);
   EXPECT_EQ(delivered.back().message, WM_USER) << "passed on to the class procedure";

@@ -14,8 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
-DaemonProcess::DaemonProcess(std::vector<std::string> argv, std::vector<std::string> environment,
-                             std::string logPath)
+DaemonProcess::DaemonProcess(std::vector<std::string> argv, std::vector<std::string> environment, std::string logPath)
     : name_(argv.at(0)), logPath_(std::move(logPath)) {
   environment = environmentWith(environment);
 

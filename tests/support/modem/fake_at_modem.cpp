@@ -17,19 +17,30 @@ namespace {
 // it get through quickly; everything unknown gets ERROR.
 const std::map<std::string, std::string>& fixedAnswers() {
   static const std::map<std::string, std::string> answers{
-      {"ATE0", ""}, {"ATV1", ""}, {"AT+CMEE=1", ""}, {"ATX4", ""}, {"AT&C1", ""},
+      {"ATE0", ""},
+      {"ATV1", ""},
+      {"AT+CMEE=1", ""},
+      {"ATX4", ""},
+      {"AT&C1", ""},
       {"AT+GCAP", "+GCAP: +CGSM +DS +ES"},
       {"AT+CPIN?", "+CPIN: READY"},
       {"AT+CFUN?", "+CFUN: 1"},
       {"AT+CIMI", "001010123456789"},
       {"AT+CRSM=176,12258,0,0,10", "+CRSM: 144,0,\"98940000000000000020\""},
-      {"AT+CREG=2", ""}, {"AT+CGREG=2", ""},
+      {"AT+CREG=2", ""},
+      {"AT+CGREG=2", ""},
       {"AT+CREG?", "+CREG: 2,1,\"1234\",\"001122BB\""},
       {"AT+CGREG?", "+CGREG: 2,1,\"1234\",\"001122BB\""},
       {"AT+CSQ", "+CSQ: 17,99"},
       {"AT+CLCC=?", ""},
-      {"AT+CLIP=1", ""}, {"AT+CRC=1", ""}, {"AT+CCWA=1", ""},
-      {"AT+CLIP=0", ""}, {"AT+CRC=0", ""}, {"AT+CCWA=0", ""}, {"AT+CREG=0", ""}, {"AT+CGREG=0", ""},
+      {"AT+CLIP=1", ""},
+      {"AT+CRC=1", ""},
+      {"AT+CCWA=1", ""},
+      {"AT+CLIP=0", ""},
+      {"AT+CRC=0", ""},
+      {"AT+CCWA=0", ""},
+      {"AT+CREG=0", ""},
+      {"AT+CGREG=0", ""},
   };
   return answers;
 }

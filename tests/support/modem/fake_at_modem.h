@@ -67,10 +67,10 @@ private:
   void take(int client);
   void handle(const std::string& command);
   std::string answer(const std::string& command);  // under mutex_
-  std::string callList() const;                     // under mutex_
+  std::string callList() const;                    // under mutex_
   void sendUnsolicited(const std::string& lines);
-  void endCall(int index);                          // under mutex_
-  int nextIndex() const;                            // under mutex_
+  void endCall(int index);  // under mutex_
+  int nextIndex() const;    // under mutex_
 
   std::string socketPath_;
   int listener_ = -1;

@@ -22,7 +22,8 @@ struct Reply {
 };
 
 GVariant* property(PrivateBus& bus, const char* path, const char* interface, const char* name) {
-  Reply reply{bus.call(MM_NAME, path, "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", interface, name))};
+  Reply reply{
+      bus.call(MM_NAME, path, "org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", interface, name))};
   if (!reply.value) return nullptr;
   GVariant* boxed = nullptr;
   g_variant_get(reply.value, "(v)", &boxed);
@@ -96,8 +97,8 @@ void ModemManagerRig::startModemManager() {
   else
     command.push_back("--log-level=WARN");
   modemManager_ = std::make_unique<DaemonProcess>(
-      std::move(command),
-      std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus_->address()}, folder_.at("ModemManager.log"));
+      std::move(command), std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + bus_->address()},
+      folder_.at("ModemManager.log"));
   const bool owned = bus_->waitForOwner(MM_NAME, *modemManager_, START_LIMIT);
   if (!owned) throw std::runtime_error(failure("ModemManager did not come on the bus"));
   handOverModem();

@@ -21,11 +21,15 @@ constexpr auto START_LIMIT = std::chrono::seconds(30);  // generous: CI machines
 // A call's state change as ModemManager's stand-in makes it: the property first,
 // then StateChanged (the real daemon's order is the other way round).
 std::string changeState(int state, int reason) {
-  return "old = self.props['" + std::string(CALL_INTERFACE) + "']['State']\n"
-         "self.UpdateProperties('" + CALL_INTERFACE + "', {'State': dbus.Int32(" + std::to_string(state) +
-         "), 'StateReason': dbus.Int32(" + std::to_string(reason) + ")})\n"
-         "self.EmitSignal('" + CALL_INTERFACE + "', 'StateChanged', 'iiu', [old, " + std::to_string(state) + ", " +
-         std::to_string(reason) + "])\n";
+  return "old = self.props['" + std::string(CALL_INTERFACE) +
+         "']['State']\n"
+         "self.UpdateProperties('" +
+         CALL_INTERFACE + "', {'State': dbus.Int32(" + std::to_string(state) + "), 'StateReason': dbus.Int32(" +
+         std::to_string(reason) +
+         ")})\n"
+         "self.EmitSignal('" +
+         CALL_INTERFACE + "', 'StateChanged', 'iiu', [old, " + std::to_string(state) + ", " + std::to_string(reason) +
+         "])\n";
 }
 
 // `text` (UTF-8) as a Python string literal, every character but printable ASCII escaped.
@@ -95,7 +99,8 @@ void ModemManagerStandIn::tearDown() {
 
 void ModemManagerStandIn::mock(const std::string& path, const char* method, GVariant* parameters) {
   std::string error;
-  g_autoptr(GVariant) reply = bus_->call(MM_NAME, path.c_str(), "org.freedesktop.DBus.Mock", method, parameters, &error);
+  g_autoptr(GVariant) reply =
+      bus_->call(MM_NAME, path.c_str(), "org.freedesktop.DBus.Mock", method, parameters, &error);
   if (!reply) throw std::runtime_error(std::string("the stand-in refused ") + method + ": " + error);
 }
 
@@ -141,5 +146,6 @@ void ModemManagerStandIn::callerGivesUp(const std::string& path) {
 void ModemManagerStandIn::deleteCall(const std::string& path) {
   std::erase(calls_, path);
   publishCalls();
-  mock(modemPath, "EmitSignal", g_variant_new_parsed("(%s, 'CallDeleted', 'o', [<%o>])", VOICE_INTERFACE, path.c_str()));
+  mock(modemPath, "EmitSignal",
+       g_variant_new_parsed("(%s, 'CallDeleted', 'o', [<%o>])", VOICE_INTERFACE, path.c_str()));
 }
