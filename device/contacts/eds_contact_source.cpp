@@ -2,9 +2,9 @@
 
 #include "device/contacts/eds_books_read.h"
 #include "device/contacts/read_hand_over.h"
+#include "platform/base/thread_name.h"
 
 #include <libebook/libebook.h>
-#include <pthread.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -170,7 +170,7 @@ private:
   }
 
   void run() {
-    pthread_setname_np(pthread_self(), "contacts");
+    nameThisThread("contacts");
     g_main_context_push_thread_default(context_);
     g_main_loop_run(loop_);
     // A step that still hangs must never come back to what is freed here, so
