@@ -63,24 +63,6 @@ TEST_P(TruncatedResourceTest, EveryShorterPrefixFails) {
 INSTANTIATE_TEST_SUITE_P(Resources, TruncatedResourceTest, testing::ValuesIn(resourceKinds()),
                          [](const auto& info) { return info.param.name; });
 
-// A .res file of one RCDATA entry numbered 7, with the sizes it declares.
-std::vector<BYTE> resFile(DWORD dataSize, DWORD headerSize, std::initializer_list<BYTE> data) {
-  return Bytes{}
-      .dword(dataSize)
-      .dword(headerSize)
-      .word(0xFFFF)
-      .word(10)
-      .word(0xFFFF)
-      .word(7)
-      .dword(0)
-      .word(0x30)
-      .word(0x409)
-      .dword(0)
-      .dword(0)
-      .raw(data)
-      .data;
-}
-
 struct BadBytes {
   std::string name;
   std::vector<BYTE> bytes;

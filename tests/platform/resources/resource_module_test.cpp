@@ -57,20 +57,7 @@ TEST(ResourceModuleTest, PointerIntoAResourceGivesTheRestOfIt) {
 }
 
 TEST(ResourceModuleTest, LoadedModulesAreSeparateAndCanBeFreed) {
-  const std::vector<BYTE> file = Bytes{}
-                                     .dword(2)     // data size
-                                     .dword(0x20)  // header size
-                                     .word(0xFFFF)
-                                     .word(10)
-                                     .word(0xFFFF)
-                                     .word(7)
-                                     .dword(0)
-                                     .word(0x30)
-                                     .word(0x409)
-                                     .dword(0)
-                                     .dword(0)
-                                     .raw({0xAB, 0xCD})
-                                     .data;
+  const std::vector<BYTE> file = resFile(2, 0x20, {0xAB, 0xCD});
   const HINSTANCE module = loadResourceModule(file);
   ASSERT_NE(module, nullptr);
   EXPECT_NE(module, loadEmbeddedResources());
