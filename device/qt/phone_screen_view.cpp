@@ -1,6 +1,7 @@
 #include "device/qt/phone_screen_view.h"
 
 #include "device/qt/keyboard_keys.h"
+#include "device/qt/screen_accessible.h"
 #include "device/qt/screen_painter.h"
 #include "device/session/key_strokes.h"
 #include "device/session/program_requests.h"
@@ -48,6 +49,7 @@ void PhoneScreenView::takeSnapshot() {
     shown_ = std::move(latest);
     status_ = ProgramStatus::Running;
     update();
+    followScreenAccessibility(*this);
     if (snapshotTaken_) snapshotTaken_(*shown_);
   }
 }
@@ -56,6 +58,7 @@ void PhoneScreenView::showProgramEnded() {
   status_ = ProgramStatus::Ended;
   shown_.reset();
   update();
+  followScreenAccessibility(*this);
 }
 
 // Once a minute, a moment after the minute turns.
