@@ -10,7 +10,7 @@ namespace {
 using Kind = PhoneEvent::Kind;
 
 constexpr const char* appName = "Tervalo";
-constexpr const char* appId = "org.tervalo.Tervalo";  // the launcher's entry and icon
+constexpr const char* appId = TERVALO_APP_ID;  // the launcher's entry and icon
 
 // A session bus to talk to, without starting one: GIO would otherwise launch
 // a bus of its own for a session that has none.

@@ -97,10 +97,10 @@ def main(folder):
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == "tervalo":
+            if app is not None and app.name == "Tervalo":
                 return app
         return None
-    app = wait_for(application, 20, "tervalo is not on the accessibility bus")
+    app = wait_for(application, 20, "Tervalo is not on the accessibility bus")
 
     def screen():
         for node in walk(app):
