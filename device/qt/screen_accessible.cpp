@@ -249,9 +249,10 @@ QAccessibleInterface* ScreenAccessible::element(const ElementKey& key) {
   if (!elements_.find(key)) return nullptr;
   auto found = ids_.find(key);
   if (found != ids_.end()) return QAccessible::accessibleInterface(found->second);
-  auto* made = new ElementAccessible(*this, key);
-  ids_.emplace(key, QAccessible::registerAccessibleInterface(made));
-  return made;
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): Qt's registry owns it, until deleted by its id
+  QAccessible::Id id = QAccessible::registerAccessibleInterface(new ElementAccessible(*this, key));
+  ids_.emplace(key, id);
+  return QAccessible::accessibleInterface(id);
 }
 
 int ScreenAccessible::indexOfChild(const QAccessibleInterface* child) const {

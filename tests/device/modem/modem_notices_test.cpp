@@ -68,6 +68,13 @@ protected:
     text << in.rdbuf();
     return text.str();
   }
+  // The end of the script ends the run, as usual.
+  static void finish(HeadlessRun& program) {
+    program.closeInput();
+    int exitStatus = -1;
+    program.finish(exitStatus);
+    EXPECT_EQ(exitStatus, 0);
+  }
   bool waitForNotice(const std::string& summary, std::chrono::milliseconds limit) {
     return waitUntil([&] { return notified(summary) > 0; }, limit);
   }
@@ -105,10 +112,7 @@ TEST_F(ModemNoticesTest, ARefusedAnswerAndAModemThatWentAreToldOnceEach) {
   std::this_thread::sleep_for(3s);
   EXPECT_EQ(notified("No voice modem"), 1) << log();
   EXPECT_EQ(notified("Answer refused"), 1) << log();
-  program->closeInput();
-  int exitStatus = -1;
-  program->finish(exitStatus);
-  EXPECT_EQ(exitStatus, 0);
+  finish(*program);
 }
 
 TEST_F(ModemNoticesTest, NoModemManagerAtTheStartIsToldOnceWithinTwelveSeconds) {
@@ -119,10 +123,7 @@ TEST_F(ModemNoticesTest, NoModemManagerAtTheStartIsToldOnceWithinTwelveSeconds) 
   EXPECT_TRUE(waitForNotice("ModemManager is not running", 12s)) << log();
   std::this_thread::sleep_for(3s);
   EXPECT_EQ(notified("ModemManager is not running"), 1) << log();
-  program->closeInput();
-  int exitStatus = -1;
-  program->finish(exitStatus);
-  EXPECT_EQ(exitStatus, 0);
+  finish(*program);
 }
 
 // A session without the service: the run goes on without a word about it.
@@ -133,10 +134,7 @@ TEST_F(ModemNoticesTest, WithoutANotificationServiceTheRunIsQuiet) {
   auto program = launch(system.address());
   ASSERT_TRUE(program->waitForEvent("modem: ModemManager is not running"));
   std::this_thread::sleep_for(11s);  // past the grace, when the notice would go
-  program->closeInput();
-  int exitStatus = -1;
-  program->finish(exitStatus);
-  EXPECT_EQ(exitStatus, 0);
+  finish(*program);
   EXPECT_TRUE(program->errors().empty()) << program->errors().front();
 }
 
