@@ -20,13 +20,23 @@ namespace {
 
 using Kind = ElementKey::Kind;
 
-class ElementAccessible;
+class ScreenAccessible;
+
+// The views whose tree someone asked for: only those follow their snapshots.
+std::map<const PhoneScreenView*, ScreenAccessible*>& followed() {
+  static std::map<const PhoneScreenView*, ScreenAccessible*> views;
+  return views;
+}
 
 // The view's own object: the screen, whose children are the snapshot's elements.
 class ScreenAccessible final : public QAccessibleWidget {
 public:
-  explicit ScreenAccessible(PhoneScreenView& view) : QAccessibleWidget(&view, QAccessible::Client) { follow(false); }
+  explicit ScreenAccessible(PhoneScreenView& view) : QAccessibleWidget(&view, QAccessible::Client) {
+    followed()[&view] = this;
+    follow(false);
+  }
   ~ScreenAccessible() override {
+    std::erase_if(followed(), [this](const auto& entry) { return entry.second == this; });
     for (const auto& [key, id] : ids_) QAccessible::deleteAccessibleInterface(id);
   }
 
@@ -350,7 +360,6 @@ QAccessibleInterface* screenAccessibleFactory(const QString&, QObject* object) {
 void installScreenAccessibility() { QAccessible::installFactory(screenAccessibleFactory); }
 
 void followScreenAccessibility(PhoneScreenView& view) {
-  if (!QAccessible::isActive()) return;
-  if (auto* screen = dynamic_cast<ScreenAccessible*>(QAccessible::queryAccessibleInterface(&view)))
-    screen->follow(true);
+  auto found = followed().find(&view);
+  if (found != followed().end()) found->second->follow(true);
 }

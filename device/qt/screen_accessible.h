@@ -12,5 +12,6 @@ class PhoneScreenView;
 
 // Once, with the application: gives every PhoneScreenView its accessible tree.
 void installScreenAccessibility();
-// After the view took a new snapshot, or the program ended: the tree follows.
+// After the view took a new snapshot, or the program ended: the tree follows,
+// once someone has asked for it.
 void followScreenAccessibility(PhoneScreenView& view);

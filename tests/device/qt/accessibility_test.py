@@ -38,12 +38,16 @@ def read_line(stream, limit, what):
 
 
 def wait_for(condition, limit, what):
+    """Polls `condition`, taking the bus's events meanwhile, for `limit` seconds."""
+    from gi.repository import GLib
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
         found = condition()
         if found:
             return found
-        time.sleep(0.1)
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
     fail(what)
 
 
@@ -131,17 +135,31 @@ def main(folder):
     if sorted(lines) != sorted(expected):
         fail("the status lines read %r" % lines)
 
+    heard = []
+
+    def hear(event):
+        try:
+            heard.append((event.type, event.source.name))
+        except Exception:  # an element gone meanwhile
+            pass
+    pyatspi.Registry.registerEventListener(hear, "object:state-changed:focused", "object:text-changed")
+
+    def announced(kind, name, what):
+        wait_for(lambda: any(k.startswith(kind) and n == name for k, n in heard), 10, what + " was not announced")
+
     press("menu item", "Options")
     press("menu item", "Auto response list")
     dialog = wait_for(lambda: find("dialog", "Tervalo list"), 10, "the list dialog did not open")
     press("push button", "Add", dialog)
     entry = wait_for(lambda: find("dialog", "Enter mobile number"), 10, "the number entry did not open")
     field = wait_for(lambda: find("text", "Enter mobile number", entry), 10, "no number field named by its dialog")
+    announced("object:state-changed:focused", "Enter mobile number", "the focus on the number field")
     if "EditableText" not in pyatspi.listInterfaces(field):
         fail("the number field offers %r" % pyatspi.listInterfaces(field))
     field.queryEditableText().insertText(0, "60a0-11", 7)
     wait_for(lambda: field.queryText().getText(0, -1) == "60011", 10,
              "the number field reads %r, not the digits alone" % field.queryText().getText(0, -1))
+    announced("object:text-changed:insert", "Enter mobile number", "the typed digits")
     field.queryEditableText().deleteText(3, 5)
     wait_for(lambda: field.queryText().getText(0, -1) == "600", 10, "the deletion did not go through")
     if not field.getState().contains(pyatspi.STATE_FOCUSED):
