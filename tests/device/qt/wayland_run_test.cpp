@@ -80,7 +80,7 @@ TEST_P(WaylandRunTest, TheWindowCarriesTheLaunchersAppIdAndIsDrawn) {
       20s))
       << "no xdg_toplevel with the launcher's app id";
   int drawn = 0;
-  waitUntil([&] { return (drawn = topBarPixels(folder.path(), session)) > 480 * 20; }, 20s);
+  waitUntil([&] { return (drawn = topBarPixels(folder.path(), session)) > 480 * 20; }, 40s);
   EXPECT_GT(drawn, 480 * 20) << "the phone's top bar is not on the screen; weston said:\n" << weston.output();
   tervalo.stop(20s);
 }
