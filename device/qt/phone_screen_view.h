@@ -3,9 +3,9 @@
 // the phone's home screen, scaled to fit (screen_fit.h, the one mapping between
 // the phone's pixels and the view's), whenever the program publishes a new one,
 // and turns the mouse, the keyboard and an input method's text into the
-// device's raw input. While the
-// program is busy the last snapshot stays, as on a busy phone. Once the program
-// has ended the phone shows its home screen alone, whose launcher can start it again.
+// device's raw input. While the program is busy the last snapshot stays, as on
+// a busy phone. Once the program has ended the phone shows its home screen
+// alone, whose launcher can start it again.
 
 #include "device/qt/home_screen.h"
 #include "device/qt/screen_fit.h"
