@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -344,7 +345,10 @@ void ModemLine::finish(GObject* source, GAsyncResult* result, gpointer data) {
   if (error) {
     static constexpr PhoneEvent::Kind failed[] = {PhoneEvent::Kind::AnswerFailed, PhoneEvent::Kind::AnswerFailed,
                                                   PhoneEvent::Kind::RejectFailed, PhoneEvent::Kind::EndFailed};
-    line.tell(PhoneEvent{failed[operation->kind], {}, failureText(error)});
+    gchar* name = g_dbus_error_get_remote_error(error);
+    const bool unauthorised = name && std::string_view(name) == "org.freedesktop.ModemManager1.Error.Core.Unauthorized";
+    g_free(name);
+    line.tell(PhoneEvent{failed[operation->kind], {}, failureText(error), 0, unauthorised});
     g_error_free(error);
   }
   if (operation->progress)

@@ -10,9 +10,13 @@ public:
   DesktopApplication();
 
 private:
-  int argc_ = 1;
+  // Under X the window's instance name is the launcher's (-name), so that a
+  // shell matches window and launcher.
+  int argc_ = 3;
   char name_[8] = "tervalo";
-  char* argv_[2] = {name_, nullptr};
+  char instanceOption_[6] = "-name";
+  char instance_[32] = {};  // the launcher's name, filled in before the application is made
+  char* argv_[4] = {name_, instanceOption_, instance_, nullptr};
   QApplication application_;
 };
 

@@ -1,13 +1,19 @@
 #include "device/qt/phone_screen_view.h"
 
 #include "device/qt/keyboard_keys.h"
+#include "device/qt/screen_accessible.h"
 #include "device/qt/screen_painter.h"
 #include "device/session/key_strokes.h"
 #include "device/session/program_requests.h"
+#include "platform/controls/edit.h"
 #include "platform/screen/snapshot_publisher.h"
+#include "platform/window/class_registry.h"
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +54,8 @@ void PhoneScreenView::takeSnapshot() {
     shown_ = std::move(latest);
     status_ = ProgramStatus::Running;
     update();
+    followScreenAccessibility(*this);
+    followEditFocus();
     if (snapshotTaken_) snapshotTaken_(*shown_);
   }
 }
@@ -56,6 +64,8 @@ void PhoneScreenView::showProgramEnded() {
   status_ = ProgramStatus::Ended;
   shown_.reset();
   update();
+  followScreenAccessibility(*this);
+  followEditFocus();
 }
 
 // Once a minute, a moment after the minute turns.
@@ -146,6 +156,89 @@ void PhoneScreenView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool PhoneScreenView::focusNextPrevChild(bool) { return false; }
+
+namespace {
+
+const WindowSnapshot* focusedAmong(const std::vector<WindowSnapshot>& windows) {
+  for (const WindowSnapshot& window : windows) {
+    if (!window.visible) continue;
+    if (window.focused) return &window;
+    if (const WindowSnapshot* inside = focusedAmong(window.children)) return inside;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+const WindowSnapshot* PhoneScreenView::focusedEdit() const {
+  if (status_ != ProgramStatus::Running || !shown_) return nullptr;
+  const WindowSnapshot* focused = focusedAmong(shown_->windows);
+  if (!focused || !equalIgnoringCase(focused->className, u"EDIT") || !focused->enabled ||
+      (focused->style & ES_READONLY))
+    return nullptr;
+  return focused;
+}
+
+void PhoneScreenView::followEditFocus() {
+  const WindowSnapshot* edit = focusedEdit();
+  HWND now = edit ? edit->handle : nullptr;
+  QInputMethod* method = QGuiApplication::inputMethod();
+  if (now == editFocused_) {
+    if (now && hasFocus()) method->update(Qt::ImCursorRectangle | Qt::ImSurroundingText | Qt::ImCursorPosition);
+    return;
+  }
+  editFocused_ = now;
+  setAttribute(Qt::WA_InputMethodEnabled, now != nullptr);
+  if (!hasFocus()) return;
+  method->update(Qt::ImQueryAll);
+  if (now)
+    method->show();
+  else
+    method->hide();
+}
+
+QVariant PhoneScreenView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const WindowSnapshot* edit = focusedEdit();
+  if (!edit) return query == Qt::ImEnabled ? QVariant(false) : QWidget::inputMethodQuery(query);
+  switch (query) {
+    case Qt::ImEnabled: return true;
+    case Qt::ImHints:
+      return static_cast<int>(edit->style & ES_NUMBER ? Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText : Qt::ImhNone);
+    case Qt::ImCursorRectangle: {
+      const RECT& at = edit->rect;
+      return fit().toWidget(QRect(at.left, at.top, at.right - at.left, at.bottom - at.top));
+    }
+    case Qt::ImSurroundingText: return QString::fromStdU16String(edit->text);
+    case Qt::ImCursorPosition: return std::max(edit->caret, 0);
+    case Qt::ImAnchorPosition: return edit->selectionStart == edit->caret ? edit->selectionEnd : edit->selectionStart;
+    case Qt::ImCurrentSelection:
+      return QString::fromStdU16String(
+          edit->text.substr(static_cast<std::size_t>(edit->selectionStart),
+                            static_cast<std::size_t>(edit->selectionEnd - edit->selectionStart)));
+    case Qt::ImEnterKeyType: return Qt::EnterKeyDone;
+    default: return QWidget::inputMethodQuery(query);
+  }
+}
+
+// What the input method commits is typed, character by character; the text it
+// replaces before the caret (a correction) is erased first. A preedit is not
+// shown: the phone's edits show typed text only.
+void PhoneScreenView::inputMethodEvent(QInputMethodEvent* event) {
+  if (!focusedEdit()) {
+    event->ignore();
+    return;
+  }
+  std::vector<KeyStroke> strokes;
+  if (event->replacementLength() > 0 && event->replacementStart() == -event->replacementLength())
+    for (int erased = 0; erased < event->replacementLength(); ++erased) {
+      auto back = *keyStrokesNamed("back");
+      strokes.insert(strokes.end(), back.begin(), back.end());
+    }
+  std::vector<KeyStroke> typed = keyStrokesTyping(event->commitString().toStdU16String());
+  strokes.insert(strokes.end(), typed.begin(), typed.end());
+  if (!strokes.empty()) queueKeyStrokes(strokes);
+  event->accept();
+}
 
 void PhoneScreenView::closeWithProgram(QCloseEvent& event) const {
   if (programEnded()) {

@@ -2,9 +2,10 @@
 // The phone's screen in the emulator: draws the latest published snapshot over
 // the phone's home screen, scaled to fit (screen_fit.h, the one mapping between
 // the phone's pixels and the view's), whenever the program publishes a new one,
-// and turns the mouse and the keyboard into the device's raw input. While the
-// program is busy the last snapshot stays, as on a busy phone. Once the program
-// has ended the phone shows its home screen alone, whose launcher can start it again.
+// and turns the mouse, the keyboard and an input method's text into the
+// device's raw input. While the program is busy the last snapshot stays, as on
+// a busy phone. Once the program has ended the phone shows its home screen
+// alone, whose launcher can start it again.
 
 #include "device/qt/home_screen.h"
 #include "device/qt/screen_fit.h"
@@ -47,6 +48,9 @@ public:
   // the screen's free area allows beside what else the window holds.
   void sizeWindowToScreen();
   QSize sizeHint() const override;
+  // A phone keyboard (an input method) types into the program's focused edit:
+  // what it asks of it, answered from the snapshot.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // Told, on the window's thread, of each snapshot the view takes to draw.
   void setSnapshotListener(std::function<void(const ScreenSnapshot&)> listener) {
     snapshotTaken_ = std::move(listener);
@@ -59,6 +63,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   // Tab and Shift+Tab are the phone's keys here, not the desktop's focus moves.
   bool focusNextPrevChild(bool next) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
   void takeSnapshot();
@@ -67,6 +72,10 @@ private:
   bool onLauncher(QPoint onPhone) const;
   void launch();
   void tickClock();
+  // The edit with the program's focus, while the program runs; null for none.
+  const WindowSnapshot* focusedEdit() const;
+  // Input methods are on exactly while an edit has the focus, and told when it moves.
+  void followEditFocus();
 
   std::shared_ptr<const ScreenSnapshot> shown_;
   std::function<void(const ScreenSnapshot&)> snapshotTaken_;
@@ -78,4 +87,5 @@ private:
   // Work still queued when the view goes finds it gone.
   std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
   int listener_ = 0;
+  HWND editFocused_ = nullptr;  // as last told to the input method
 };

@@ -37,7 +37,8 @@ struct PhoneEvent {
   Kind kind = Kind::Ring;
   std::string number{};  // Ring: the caller's number, UTF-8
   std::string detail{};
-  BYTE key = 0;  // KeyDown, KeyUp
+  BYTE key = 0;               // KeyDown, KeyUp
+  bool unauthorised = false;  // AnswerFailed, RejectFailed, EndFailed: the system's authorisation refused it
   bool operator==(const PhoneEvent&) const = default;
 };
 

@@ -35,7 +35,7 @@ struct ScrollBarSnapshot {
 };
 
 struct WindowSnapshot {
-  HWND handle = nullptr;  // for the window system's own contributors; a screen has no use for it
+  HWND handle = nullptr;  // the window system's own; a screen keys its elements by it and names it in its requests
   int id = 0;
   std::u16string className;
   std::u16string text;

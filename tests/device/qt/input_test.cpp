@@ -20,7 +20,9 @@
 #include "resources/resource_ids.h"
 #include "tests/device/qt/emulator_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -356,3 +358,43 @@ TEST_F(PhonePanelTest, AFolderUnderTheHomeFolderIsShownFromTilde) {
 }
 
 }  // namespace
+
+// A phone keyboard: input methods are on while an edit has the focus, with
+// digits-only hints for the number field, and their commit strings are typed
+// there, so the field still takes digits alone; a correction before the caret
+// erases what it replaces first.
+TEST_F(EmulatorInputTest, AnInputMethodTypesIntoTheFocusedEditAndIsOffElsewhere) {
+  startProgram();
+  showMainWindow();
+  WindowThreadQueue queue;
+  PhoneScreenView view(queue);
+  view.resize(480, 640);
+  view.show();
+  ASSERT_TRUE(waitFor([&] { return view.shown() && view.shown()->menuBar; }));
+  EXPECT_FALSE(view.testAttribute(Qt::WA_InputMethodEnabled)) << "no edit has the focus";
+  EXPECT_FALSE(view.inputMethodQuery(Qt::ImEnabled).toBool());
+
+  pickMenuItem(IDM_ACCEPT_LIST);
+  tapOn([](const ScreenSnapshot& screen) { return dialogButton(screen, u"Add"); });
+  auto field = [&] { return view.shown() ? findWindowIn(*view.shown(), u"EDIT", IDC_NUMBER_FIELD) : nullptr; };
+  ASSERT_TRUE(waitFor([&] { return field() && field()->focused && view.testAttribute(Qt::WA_InputMethodEnabled); }));
+  EXPECT_TRUE(view.inputMethodQuery(Qt::ImEnabled).toBool());
+  EXPECT_TRUE(view.inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhDigitsOnly) << "a number field";
+  EXPECT_EQ(view.inputMethodQuery(Qt::ImCursorRectangle).toRect(), view.fit().toWidget(rectOf(field()->rect)));
+
+  QInputMethodEvent typed;
+  typed.setCommitString(QStringLiteral("60a01"));
+  QCoreApplication::sendEvent(&view, &typed);
+  ASSERT_TRUE(waitFor([&] { return field() && field()->text == u"6001"; })) << "digits alone";
+  EXPECT_EQ(view.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("6001"));
+  EXPECT_EQ(view.inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+  QInputMethodEvent corrected;
+  corrected.setCommitString(QStringLiteral("23"), -2, 2);
+  QCoreApplication::sendEvent(&view, &corrected);
+  ASSERT_TRUE(waitFor([&] { return field() && field()->text == u"6023"; }));
+
+  tapOn([](const ScreenSnapshot& screen) { return dialogButton(screen, u"Cancel"); });
+  ASSERT_TRUE(waitFor([&] { return !field() && !view.testAttribute(Qt::WA_InputMethodEnabled); }))
+      << "off once the edit is gone";
+  EXPECT_FALSE(view.inputMethodQuery(Qt::ImEnabled).toBool());
+}

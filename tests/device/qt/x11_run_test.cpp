@@ -80,6 +80,16 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+// WM_CLASS as "instance/class".
+std::string classOf(Display* display, Window window) {
+  XClassHint hint{};
+  if (!XGetClassHint(display, window, &hint)) return {};
+  std::string both = std::string(hint.res_name ? hint.res_name : "") + "/" + (hint.res_class ? hint.res_class : "");
+  if (hint.res_name) XFree(hint.res_name);
+  if (hint.res_class) XFree(hint.res_class);
+  return both;
+}
+
 // A private X server on a free display number, with its own authority file.
 class PrivateXServer {
 public:
@@ -328,6 +338,8 @@ TEST_F(X11RunTest, ATrayTapAndAMenuPickWithRealInputThenClosingSavesTheLists) {
   ASSERT_GT(tervalo, 0);
   auto window = server.windowNamed("Tervalo", 20s);
   ASSERT_TRUE(window) << "no window named Tervalo";
+  EXPECT_EQ(classOf(server.display(), *window), "org.tervalo.Tervalo/Tervalo")
+      << "a shell matches the window to its launcher (StartupWMClass) by the instance name";
 
   std::uint32_t bar = rgb(TOP_BAR_COLOUR);
   std::optional<PhoneOnScreen> phone;

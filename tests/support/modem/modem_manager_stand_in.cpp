@@ -149,3 +149,11 @@ void ModemManagerStandIn::deleteCall(const std::string& path) {
   mock(modemPath, "EmitSignal",
        g_variant_new_parsed("(%s, 'CallDeleted', 'o', [<%o>])", VOICE_INTERFACE, path.c_str()));
 }
+
+// The mock leaves InterfacesRemoved to us.
+void ModemManagerStandIn::removeModem() {
+  mock(MM_PATH, "RemoveObject", g_variant_new("(o)", modemPath));
+  mock(MM_PATH, "EmitSignal",
+       g_variant_new_parsed("('org.freedesktop.DBus.ObjectManager', 'InterfacesRemoved', 'oas', [<%o>, <[%s, %s]>])",
+                            modemPath, "org.freedesktop.ModemManager1.Modem", VOICE_INTERFACE));
+}

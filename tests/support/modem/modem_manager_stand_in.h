@@ -46,6 +46,8 @@ public:
   void callerGivesUp(const std::string& path);
   // Out of Calls, with CallDeleted.
   void deleteCall(const std::string& path);
+  // The modem goes (unplugged, a reset), ModemManager staying.
+  void removeModem();
 
 private:
   void tearDown();
