@@ -17,6 +17,7 @@
 #include "device/main/run_result.h"
 #include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
+#include "device/calls/calls_phone.h"
 #include "device/modem/modem_phone.h"
 #include "device/phone/simulated_phone.h"
 #include "device/qt/screen_shot.h"
@@ -52,7 +53,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: tervalo [--headless] [--show] [--data-dir DIR] [--script FILE|none]\n"
-    "               [--contacts FILE.vcf|eds|none] [--phone simulated|modem] [--modem ID]\n"
+    "               [--contacts FILE.vcf|eds|none] [--phone simulated|modem|calls]\n"
+    "               [--modem ID]\n"
     "       tervalo --version\n"
     "       tervalo --help\n";
 
@@ -69,6 +71,9 @@ constexpr const char* OPTIONS_HELP =
     "  --phone simulated    calls come from the script or the window's panel (the default)\n"
     "  --phone modem        calls come from ModemManager on the system bus; the window then\n"
     "                       shows the program's screen alone, while its main window is shown\n"
+    "  --phone calls        calls come from GNOME Calls on the session bus, every line it handles\n"
+    "                       (cellular, SIP), started once if it is not running; the window as\n"
+    "                       with --phone modem\n"
     "  --modem ID           the modem's index or object path (default: the first with voice calls)\n"
     "  --contacts FILE.vcf  the contacts of a vCard file\n"
     "  --contacts eds       the contacts of the session's address books (Evolution Data Server)\n"
@@ -124,6 +129,7 @@ PhoneEventSink intoTranscript(Transcript& transcript) {
 std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneEventSink log) {
   if (options.phone == PhoneKind::Modem)
     return std::make_unique<ModemPhone>(ModemSettings{"", options.modemId}, std::move(log));
+  if (options.phone == PhoneKind::Calls) return std::make_unique<CallsPhone>("", std::move(log));
   return std::make_unique<SimulatedPhone>(std::move(log));
 }
 
@@ -177,7 +183,7 @@ int main(int argc, char** argv) {
     std::cout << programVersion(loadEmbeddedResources()) << '\n';
     return 0;
   }
-  if (!options->headless && options->phone == PhoneKind::Modem && !options->scriptPath.empty())
+  if (!options->headless && options->phone != PhoneKind::Simulated && !options->scriptPath.empty())
     return fail("the window on a real phone plays no script; run --script with --headless");
   if (!options->headless && !displayAvailable()) {
     std::cerr << "tervalo: no display to open the window on; run with --headless\n";
