@@ -117,12 +117,11 @@ CallsLine::CallsLine(GDBusObjectManager* manager, PhoneEventSink events)
                                          static_cast<CallsLine*>(line)->remove(object);
                                        }),
                                        this));
-  handlers_.push_back(g_signal_connect(
-      manager_, "interface-proxy-properties-changed",
-      G_CALLBACK(+[](GDBusObjectManagerClient*, GDBusObjectProxy*, GDBusProxy* proxy, GVariant*, GStrv, gpointer line) {
-        static_cast<CallsLine*>(line)->changed(proxy);
-      }),
-      this));
+  handlers_.push_back(
+      g_signal_connect(manager_, "interface-proxy-properties-changed",
+                       G_CALLBACK(+[](GDBusObjectManagerClient*, GDBusObjectProxy*, GDBusProxy* proxy, GVariant*, GStrv,
+                                      gpointer line) { static_cast<CallsLine*>(line)->changed(proxy); }),
+                       this));
   GList* objects = g_dbus_object_manager_get_objects(manager_);
   for (GList* item = objects; item; item = item->next) add(G_DBUS_OBJECT(item->data));
   g_list_free_full(objects, g_object_unref);
@@ -239,7 +238,8 @@ void CallsLine::ask(Call& call, Kind failure) {
         Call& unconfirmed = *self->second;
         CallsLine& line = *self->first;
         unconfirmed.stopConfirming();
-        line.tell(PhoneEvent{unconfirmed.failure, {},
+        line.tell(PhoneEvent{unconfirmed.failure,
+                             {},
                              std::string("the call was still ") + phaseWords(unconfirmed.askedIn) + " " +
                                  std::to_string(confirmWithinMs / 1000) + " s later"});
         if (unconfirmed.failure == Kind::RejectFailed) unconfirmed.progress.rejectionReplied(false);

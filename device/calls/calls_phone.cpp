@@ -69,32 +69,23 @@ private:
     lastReport_.reset();
   }
 
-  // A new owner (GNOME Calls started, or started again): its calls, by its unique name.
+  // A new owner (GNOME Calls started, or started again): its calls, by its
+  // unique name. Made here, not in GIO's worker thread, so that its signals
+  // come to this thread's context; the one round trip is its list of calls.
   void appeared(const std::string& owner) {
     firstLook_ = false;
     if (owner == owner_) return;
     if (line_) line_->endAll();
     dropOwner();
     owner_ = owner;
-    reading_ = g_cancellable_new();
-    g_dbus_object_manager_client_new(connection_, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START, owner.c_str(),
-                                     callsPath, nullptr, nullptr, nullptr, reading_, managerRead, this);
-  }
-
-  static void managerRead(GObject*, GAsyncResult* result, gpointer self) {
     GError* error = nullptr;
-    GDBusObjectManager* manager = g_dbus_object_manager_client_new_finish(result, &error);
-    if (!manager) {
-      if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-        static_cast<Follower*>(self)->report(PhoneEvent{Kind::CallsUnfollowed, {}, takeMessage(error)});
-      else
-        g_error_free(error);
-      return;
-    }
-    auto& follower = *static_cast<Follower*>(self);
-    follower.line_ = std::make_unique<CallsLine>(manager, follower.events_);
+    GDBusObjectManager* manager =
+        g_dbus_object_manager_client_new_sync(connection_, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START,
+                                              owner.c_str(), callsPath, nullptr, nullptr, nullptr, nullptr, &error);
+    if (!manager) return report(PhoneEvent{Kind::CallsUnfollowed, {}, takeMessage(error)});
+    line_ = std::make_unique<CallsLine>(manager, events_);
     g_object_unref(manager);
-    follower.report(PhoneEvent{Kind::CallsFollowed, {}, follower.owner_});
+    report(PhoneEvent{Kind::CallsFollowed, {}, owner_});
   }
 
   // GNOME Calls hangs its calls up when it stops: they end with it.
@@ -106,10 +97,6 @@ private:
   }
 
   void dropOwner() {
-    if (reading_) {
-      g_cancellable_cancel(reading_);
-      g_clear_object(&reading_);
-    }
     if (line_) {
       line_.reset();
       publishPhoneState(std::nullopt, false);
@@ -147,8 +134,7 @@ private:
   std::optional<BusConnection> bus_;
   GDBusConnection* connection_ = nullptr;  // the bus's, while it is followed
   guint watch_ = 0;
-  std::string owner_;               // GNOME Calls' unique name; empty while it is not there
-  GCancellable* reading_ = nullptr;  // the owner's object manager on its way
+  std::string owner_;  // GNOME Calls' unique name; empty while it is not there
   std::unique_ptr<CallsLine> line_;
   bool firstLook_ = true;  // until the bus first says whether GNOME Calls is there
   GCancellable* starting_ = g_cancellable_new();

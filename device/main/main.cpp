@@ -7,6 +7,7 @@
 // 4 when a list could not be saved, 5 when the program did not start, 6 when a
 // running instance was found but did not answer (run_result.h).
 
+#include "device/calls/calls_phone.h"
 #include "device/contacts/contact_source_choice.h"
 #include "device/host/program_host.h"
 #include "device/main/emulator_run.h"
@@ -17,7 +18,6 @@
 #include "device/main/run_result.h"
 #include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
-#include "device/calls/calls_phone.h"
 #include "device/modem/modem_phone.h"
 #include "device/phone/simulated_phone.h"
 #include "device/qt/screen_shot.h"

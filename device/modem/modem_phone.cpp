@@ -130,6 +130,5 @@ private:
 };
 
 ModemPhone::ModemPhone(ModemSettings settings, PhoneEventSink events)
-    : LinePhone("modem", events, [settings = std::move(settings), events] {
-        return std::make_unique<Follower>(settings, events);
-      }) {}
+    : LinePhone("modem", events,
+                [settings = std::move(settings), events] { return std::make_unique<Follower>(settings, events); }) {}

@@ -18,7 +18,10 @@ std::string takeMessage(GError* error) {
 
 BusConnection::BusConnection(Bus bus, std::string address, Follow follow, Unfollow unfollow, Tell tell)
     : bus_(bus),
-      address_(std::move(address)), follow_(std::move(follow)), unfollow_(std::move(unfollow)), tell_(std::move(tell)) {
+      address_(std::move(address)),
+      follow_(std::move(follow)),
+      unfollow_(std::move(unfollow)),
+      tell_(std::move(tell)) {
   attempt();
 }
 
