@@ -5,10 +5,9 @@
 // and from an Accept to the modem's ATA. Each leg repeats over 200 calls, for
 // its median and p99.
 
+#include "bench/line/line_timing.h"
 #include "device/modem/modem_phone.h"
 #include "platform/phone/keyboard.h"
-#include "platform/phone/message_poster.h"
-#include "platform/phone/registry.h"
 #include "tests/support/modem/modem_manager_rig.h"
 
 #include <benchmark/benchmark.h>
@@ -31,46 +30,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-// The ringing bit's notification, seen from the poster the program would have.
-class RingingBit {
-public:
-  RingingBit() {
-    setMessagePoster([this](HWND, UINT, WPARAM, LPARAM) {
-      {
-        std::lock_guard lock(mutex_);
-        DWORD value = 0;
-        RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
-        if (value & PHONE_STATUS_INCOMING_CALL) raisedAt_ = Clock::now();
-      }
-      changed_.notify_all();
-      return TRUE;
-    });
-    NOTIFICATIONCONDITION condition{REG_CT_ANYCHANGE, PHONE_STATUS_INCOMING_CALL, {0}};
-    RegistryNotifyWindow(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, nullptr, 10001, 0, &condition,
-                         &handle_);
-  }
-  ~RingingBit() {
-    RegistryCloseNotification(handle_);
-    setMessagePoster({});
-  }
-  void reset() {
-    std::lock_guard lock(mutex_);
-    raisedAt_.reset();
-  }
-  std::optional<Clock::time_point> wait(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, limit, [this] { return raisedAt_.has_value(); });
-    return raisedAt_;
-  }
-
-private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::optional<Clock::time_point> raisedAt_;
-  HREGNOTIFY handle_ = nullptr;
-};
 
 // A bare client of ModemManager on a thread of its own: when CallAdded reaches it,
 // and Accept or Hangup called on a call directly.
@@ -164,31 +123,6 @@ struct Line {
 Line& line() {
   static Line instance;
   return instance;
-}
-
-DWORD status() {
-  DWORD value = 0;
-  RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
-  return value;
-}
-
-bool waitForStatus(DWORD wanted) {
-  for (auto deadline = Clock::now() + 3s; status() != wanted;) {
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
-void press(BYTE key) {
-  keybd_event(key, 0, KEYEVENTF_SILENT, 0);
-  keybd_event(key, 0, KEYEVENTF_SILENT | KEYEVENTF_KEYUP, 0);
-}
-
-double p99(const std::vector<double>& times) {
-  std::vector<double> sorted(times);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
 }
 
 // One call: ring, answer with the program's keys, the caller hangs up. Gives

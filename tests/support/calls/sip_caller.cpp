@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -55,7 +57,7 @@ SipCaller::SipCaller(const std::string& host, const std::string& user) {
                                          "cons_listen 127.0.0.1:"
                                       << consolePort_ << "\n";
   std::ofstream(folder_.at("accounts")) << "<sip:" << user << '@' << host << ':' << sipPort << ">;regint=0\n";
-  baresip_ = std::make_unique<DaemonProcess>(std::vector<std::string>{"baresip", "-f", folder_.path(), "-s"},
+  baresip_ = std::make_unique<DaemonProcess>(std::vector<std::string>{"baresip", "-f", folder_.path()},
                                              std::vector<std::string>{}, folder_.at("baresip.log"));
   if (!waitFor("baresip is ready", startLimit))
     throw std::runtime_error("baresip did not start\n--- baresip said:\n" + output());
@@ -78,15 +80,18 @@ void SipCaller::dial(const std::string& uri) { command("/dial " + uri); }
 
 void SipCaller::hangUp() { command("/hangup"); }
 
-bool SipCaller::waitFor(const std::string& text, std::chrono::milliseconds limit) {
-  return waitUntil(
-             [&] {
-               const std::string seen = output();
-               const std::size_t at = seen.find(text, seen_);
-               if (at == std::string::npos) return !baresip_->running();
-               seen_ = at + text.size();
-               return true;
-             },
-             limit) &&
-         baresip_->running();
+// Polled often: a benchmark times what it sees.
+bool SipCaller::waitFor(const std::string& text, std::chrono::milliseconds limit, Time* when) {
+  for (const auto deadline = std::chrono::steady_clock::now() + limit;;) {
+    std::ifstream log(folder_.at("baresip.log"));
+    log.seekg(std::streamoff(seen_));
+    const std::string unread{std::istreambuf_iterator<char>(log), {}};
+    if (const std::size_t at = unread.find(text); at != std::string::npos) {
+      if (when) *when = std::chrono::steady_clock::now();
+      seen_ += at + text.size();
+      return true;
+    }
+    if (!baresip_->running() || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }

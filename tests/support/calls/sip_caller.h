@@ -21,8 +21,11 @@ public:
   // Dials `uri` (sip:calls@host:port).
   void dial(const std::string& uri);
   void hangUp();
-  // Waits up to `limit` for `text` in its output after what was seen so far.
-  bool waitFor(const std::string& text, std::chrono::milliseconds limit);
+  using Time = std::chrono::steady_clock::time_point;
+
+  // Waits up to `limit` for `text` in its output after what was seen so far;
+  // gives when it was seen.
+  bool waitFor(const std::string& text, std::chrono::milliseconds limit, Time* when = nullptr);
   std::string output() const { return baresip_->output(); }
 
 private:

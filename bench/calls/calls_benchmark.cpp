@@ -1,0 +1,245 @@
+// The GNOME Calls back end against the real gnome-calls, its cellular line on
+// ModemManager with a fake AT modem and its SIP line called by baresip: how
+// soon a ring reaches the phone's state, and how soon the program's keys reach
+// the modem (ATA) or the SIP caller (its call established). GNOME Calls' own
+// share is measured beside them by a bare D-Bus client: from the ring to its
+// InterfacesAdded, and from its Accept to the same action. Each leg repeats
+// over 200 calls, for its median and p99.
+
+#include "bench/line/line_timing.h"
+#include "device/calls/calls_phone.h"
+#include "platform/phone/keyboard.h"
+#include "tests/support/calls/gnome_calls_rig.h"
+#include "tests/support/calls/sip_caller.h"
+#include "tests/support/modem/modem_manager_rig.h"
+
+#include <benchmark/benchmark.h>
+#include <gio/gio.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A bare client of GNOME Calls on a thread of its own: when InterfacesAdded
+// reaches it, and Accept or Hangup called on a call directly.
+class BareClient {
+public:
+  explicit BareClient(const std::string& address)
+      : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
+    connection_ =
+        g_dbus_connection_new_for_address_sync(address.c_str(),
+                                               GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                    G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                               nullptr, nullptr, nullptr);
+    if (!connection_) throw std::runtime_error("the bare client cannot reach the bus");
+    g_main_context_push_thread_default(context_);
+    subscription_ = g_dbus_connection_signal_subscribe(
+        connection_, nullptr, "org.freedesktop.DBus.ObjectManager", "InterfacesAdded", "/org/gnome/Calls", nullptr,
+        G_DBUS_SIGNAL_FLAGS_NONE,
+        +[](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
+            gpointer client) { static_cast<BareClient*>(client)->added(parameters); },
+        this, nullptr);
+    g_main_context_pop_thread_default(context_);
+    thread_ = std::thread([this] {
+      g_main_context_push_thread_default(context_);
+      g_main_loop_run(loop_);
+      g_main_context_pop_thread_default(context_);
+    });
+  }
+  ~BareClient() {
+    g_main_context_invoke(
+        context_,
+        +[](gpointer loop) {
+          g_main_loop_quit(static_cast<GMainLoop*>(loop));
+          return gboolean(G_SOURCE_REMOVE);
+        },
+        loop_);
+    thread_.join();
+    g_dbus_connection_signal_unsubscribe(connection_, subscription_);
+    g_object_unref(connection_);
+    g_main_loop_unref(loop_);
+    g_main_context_unref(context_);
+  }
+  BareClient(const BareClient&) = delete;
+  BareClient& operator=(const BareClient&) = delete;
+
+  void reset() {
+    std::lock_guard lock(mutex_);
+    addedAt_.reset();
+  }
+  // When the last InterfacesAdded came, and for which call.
+  std::optional<Clock::time_point> waitForAdded(std::chrono::milliseconds limit, std::string* path) {
+    std::unique_lock lock(mutex_);
+    came_.wait_for(lock, limit, [this] { return addedAt_.has_value(); });
+    if (path) *path = path_;
+    return addedAt_;
+  }
+  bool callMethod(const std::string& path, const char* method) {
+    GVariant* reply =
+        g_dbus_connection_call_sync(connection_, "org.gnome.Calls", path.c_str(), "org.gnome.Calls.Call", method,
+                                    nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, 3000, nullptr, nullptr);
+    if (reply) g_variant_unref(reply);
+    return reply != nullptr;
+  }
+
+private:
+  void added(GVariant* parameters) {
+    {
+      std::lock_guard lock(mutex_);
+      addedAt_ = Clock::now();
+      const gchar* path = nullptr;
+      g_variant_get(parameters, "(&o@a{sa{sv}})", &path, nullptr);
+      path_ = path;
+    }
+    came_.notify_all();
+  }
+
+  GMainContext* context_;
+  GMainLoop* loop_;
+  GDBusConnection* connection_;
+  guint subscription_ = 0;
+  std::mutex mutex_;
+  std::condition_variable came_;
+  std::optional<Clock::time_point> addedAt_;
+  std::string path_;
+  std::thread thread_;
+};
+
+struct Line {
+  Line() {
+    for (auto deadline = Clock::now() + 30s; !followed;) {
+      if (Clock::now() >= deadline) throw std::runtime_error("the back end did not follow GNOME Calls");
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  ModemManagerRig modems{ModemManagerRig::Log::Quiet};
+  GnomeCallsRig calls{modems.busAddress()};
+  SipCaller caller{calls.sipHost(), "+15551234567"};
+  std::string target = "sip:calls@" + calls.sipAddress();
+  std::atomic<bool> followed = false;
+  CallsPhone phone{calls.busAddress(), [this](DWORD, const PhoneEvent& event) {
+                     if (event.kind == PhoneEvent::Kind::CallsFollowed) followed = true;
+                   }};
+  RingingBit ringing;
+  BareClient bare{calls.busAddress()};
+};
+
+Line& line() {
+  static Line instance;
+  return instance;
+}
+
+enum class Peer { Modem, Sip };
+
+void ringFrom(Peer peer) {
+  Line& l = line();
+  if (peer == Peer::Modem)
+    l.modems.modem().ring("+15551234567");
+  else
+    l.caller.dial(l.target);
+}
+
+// Waits for the action at the peer: the modem's ATA, the SIP caller's call established.
+bool waitForAnswer(Peer peer, Clock::time_point& when) {
+  Line& l = line();
+  return peer == Peer::Modem ? l.modems.modem().waitForCommand("ATA", 3s, &when)
+                             : l.caller.waitFor("Call established", 3s, &when);
+}
+
+// Between calls: the modem's ended calls go; the SIP caller has seen its call close.
+bool tidy(Peer peer) {
+  Line& l = line();
+  if (peer == Peer::Modem) {
+    l.modems.deleteEndedCalls();
+    return true;
+  }
+  return l.caller.waitFor("session closed", 3s);
+}
+
+// One call: ring, answer with the program's keys, end it with End. Gives the
+// time from the ring to the ringing bit and from the keys to the answer at the peer.
+bool oneCall(Peer peer, double& ringSeconds, double& keySeconds) {
+  Line& l = line();
+  l.ringing.reset();
+  l.modems.modem().clearCommands();
+  const auto rang = Clock::now();
+  ringFrom(peer);
+  auto raised = l.ringing.wait(3s);
+  if (!raised) return false;
+  ringSeconds = std::chrono::duration<double>(*raised - rang).count();
+
+  const auto pressed = Clock::now();
+  press(VK_TSOFT1);
+  press(VK_TTALK);
+  Clock::time_point answered;
+  if (!waitForAnswer(peer, answered)) return false;
+  keySeconds = std::chrono::duration<double>(answered - pressed).count();
+  if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
+  press(VK_TEND);
+  return waitForStatus(0) && tidy(peer);
+}
+
+// One call answered by the bare client alone: GNOME Calls' share of each leg.
+bool oneBareCall(Peer peer, double& ringSeconds, double& acceptSeconds) {
+  Line& l = line();
+  l.bare.reset();
+  l.modems.modem().clearCommands();
+  const auto rang = Clock::now();
+  ringFrom(peer);
+  std::string call;
+  auto added = l.bare.waitForAdded(3s, &call);
+  if (!added) return false;
+  ringSeconds = std::chrono::duration<double>(*added - rang).count();
+  // Our line publishes the ring meanwhile; let it, so that both do not race for GNOME Calls.
+  if (!waitForStatus(PHONE_STATUS_INCOMING_CALL)) return false;
+
+  const auto accepting = Clock::now();
+  if (!l.bare.callMethod(call, "Accept")) return false;
+  Clock::time_point answered;
+  if (!waitForAnswer(peer, answered)) return false;
+  acceptSeconds = std::chrono::duration<double>(answered - accepting).count();
+  if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
+  return l.bare.callMethod(call, "Hangup") && waitForStatus(0) && tidy(peer);
+}
+
+// Each repetition is one call; the time is that of one of its two legs, through
+// our line or through the bare client.
+enum class Leg { RingToRingingBit, KeysToAnswer, RingToInterfacesAdded, AcceptToAnswer };
+
+void BM_Call(benchmark::State& state, Peer peer, Leg leg) {
+  for (auto _ : state) {
+    const bool bare = leg == Leg::RingToInterfacesAdded || leg == Leg::AcceptToAnswer;
+    double ring = 0, keys = 0;
+    if (!(bare ? oneBareCall(peer, ring, keys) : oneCall(peer, ring, keys))) {
+      state.SkipWithError("a call did not go through");
+      return;
+    }
+    state.SetIterationTime(leg == Leg::RingToRingingBit || leg == Leg::RingToInterfacesAdded ? ring : keys);
+  }
+}
+
+void timedOver200Calls(benchmark::internal::Benchmark* leg) {
+  leg->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+}
+BENCHMARK_CAPTURE(BM_Call, ModemRingToRingingBit, Peer::Modem, Leg::RingToRingingBit)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, ModemKeysToAta, Peer::Modem, Leg::KeysToAnswer)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, ModemRingToInterfacesAdded, Peer::Modem, Leg::RingToInterfacesAdded)
+    ->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, ModemAcceptToAta, Peer::Modem, Leg::AcceptToAnswer)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, SipDialToRingingBit, Peer::Sip, Leg::RingToRingingBit)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, SipKeysToEstablished, Peer::Sip, Leg::KeysToAnswer)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, SipDialToInterfacesAdded, Peer::Sip, Leg::RingToInterfacesAdded)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, SipAcceptToEstablished, Peer::Sip, Leg::AcceptToAnswer)->Apply(timedOver200Calls);
+
+}  // namespace
+
+BENCHMARK_MAIN();
