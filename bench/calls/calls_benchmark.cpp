@@ -6,6 +6,7 @@
 // InterfacesAdded, and from its Accept to the same action. Each leg repeats
 // over 200 calls, for its median and p99.
 
+#include "bench/line/bare_client.h"
 #include "bench/line/line_timing.h"
 #include "device/calls/calls_phone.h"
 #include "platform/phone/keyboard.h"
@@ -14,12 +15,9 @@
 #include "tests/support/modem/modem_manager_rig.h"
 
 #include <benchmark/benchmark.h>
-#include <gio/gio.h>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,91 +26,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A bare client of GNOME Calls on a thread of its own: when InterfacesAdded
-// reaches it, and Accept or Hangup called on a call directly.
-class BareClient {
-public:
-  explicit BareClient(const std::string& address)
-      : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    connection_ =
-        g_dbus_connection_new_for_address_sync(address.c_str(),
-                                               GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                                    G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-                                               nullptr, nullptr, nullptr);
-    if (!connection_) throw std::runtime_error("the bare client cannot reach the bus");
-    g_main_context_push_thread_default(context_);
-    subscription_ = g_dbus_connection_signal_subscribe(
-        connection_, nullptr, "org.freedesktop.DBus.ObjectManager", "InterfacesAdded", "/org/gnome/Calls", nullptr,
-        G_DBUS_SIGNAL_FLAGS_NONE,
-        +[](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
-            gpointer client) { static_cast<BareClient*>(client)->added(parameters); },
-        this, nullptr);
-    g_main_context_pop_thread_default(context_);
-    thread_ = std::thread([this] {
-      g_main_context_push_thread_default(context_);
-      g_main_loop_run(loop_);
-      g_main_context_pop_thread_default(context_);
-    });
-  }
-  ~BareClient() {
-    g_main_context_invoke(
-        context_,
-        +[](gpointer loop) {
-          g_main_loop_quit(static_cast<GMainLoop*>(loop));
-          return gboolean(G_SOURCE_REMOVE);
-        },
-        loop_);
-    thread_.join();
-    g_dbus_connection_signal_unsubscribe(connection_, subscription_);
-    g_object_unref(connection_);
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-  BareClient(const BareClient&) = delete;
-  BareClient& operator=(const BareClient&) = delete;
-
-  void reset() {
-    std::lock_guard lock(mutex_);
-    addedAt_.reset();
-  }
-  // When the last InterfacesAdded came, and for which call.
-  std::optional<Clock::time_point> waitForAdded(std::chrono::milliseconds limit, std::string* path) {
-    std::unique_lock lock(mutex_);
-    came_.wait_for(lock, limit, [this] { return addedAt_.has_value(); });
-    if (path) *path = path_;
-    return addedAt_;
-  }
-  bool callMethod(const std::string& path, const char* method) {
-    GVariant* reply =
-        g_dbus_connection_call_sync(connection_, "org.gnome.Calls", path.c_str(), "org.gnome.Calls.Call", method,
-                                    nullptr, nullptr, G_DBUS_CALL_FLAGS_NONE, 3000, nullptr, nullptr);
-    if (reply) g_variant_unref(reply);
-    return reply != nullptr;
-  }
-
-private:
-  void added(GVariant* parameters) {
-    {
-      std::lock_guard lock(mutex_);
-      addedAt_ = Clock::now();
-      const gchar* path = nullptr;
-      g_variant_get(parameters, "(&o@a{sa{sv}})", &path, nullptr);
-      path_ = path;
-    }
-    came_.notify_all();
-  }
-
-  GMainContext* context_;
-  GMainLoop* loop_;
-  GDBusConnection* connection_;
-  guint subscription_ = 0;
-  std::mutex mutex_;
-  std::condition_variable came_;
-  std::optional<Clock::time_point> addedAt_;
-  std::string path_;
-  std::thread thread_;
-};
 
 struct Line {
   Line() {
@@ -130,7 +43,10 @@ struct Line {
                      if (event.kind == PhoneEvent::Kind::CallsFollowed) followed = true;
                    }};
   RingingBit ringing;
-  BareClient bare{calls.busAddress()};
+  BareClient bare{calls.busAddress(),
+                  {"org.freedesktop.DBus.ObjectManager", "InterfacesAdded"},
+                  "org.gnome.Calls",
+                  "org.gnome.Calls.Call"};
 };
 
 Line& line() {
@@ -196,7 +112,7 @@ bool oneBareCall(Peer peer, double& ringSeconds, double& acceptSeconds) {
   const auto rang = Clock::now();
   ringFrom(peer);
   std::string call;
-  auto added = l.bare.waitForAdded(3s, &call);
+  auto added = l.bare.waitForCall(3s, &call);
   if (!added) return false;
   ringSeconds = std::chrono::duration<double>(*added - rang).count();
   // Our line publishes the ring meanwhile; let it, so that both do not race for GNOME Calls.

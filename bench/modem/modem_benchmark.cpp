@@ -5,24 +5,21 @@
 // and from an Accept to the modem's ATA. Each leg repeats over 200 calls, for
 // its median and p99.
 
+#include "bench/line/bare_client.h"
 #include "bench/line/line_timing.h"
 #include "device/modem/modem_phone.h"
 #include "platform/phone/keyboard.h"
 #include "tests/support/modem/modem_manager_rig.h"
 
 #include <benchmark/benchmark.h>
-#include <gio/gio.h>
 
 #include <dirent.h>
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,93 +28,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A bare client of ModemManager on a thread of its own: when CallAdded reaches it,
-// and Accept or Hangup called on a call directly.
-class BareClient {
-public:
-  explicit BareClient(const std::string& address)
-      : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    connection_ =
-        g_dbus_connection_new_for_address_sync(address.c_str(),
-                                               GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                                    G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-                                               nullptr, nullptr, nullptr);
-    if (!connection_) throw std::runtime_error("the bare client cannot reach the bus");
-    g_main_context_push_thread_default(context_);
-    subscription_ = g_dbus_connection_signal_subscribe(
-        connection_, nullptr, "org.freedesktop.ModemManager1.Modem.Voice", "CallAdded", nullptr, nullptr,
-        G_DBUS_SIGNAL_FLAGS_NONE,
-        +[](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
-            gpointer client) { static_cast<BareClient*>(client)->added(parameters); },
-        this, nullptr);
-    g_main_context_pop_thread_default(context_);
-    thread_ = std::thread([this] {
-      g_main_context_push_thread_default(context_);
-      g_main_loop_run(loop_);
-      g_main_context_pop_thread_default(context_);
-    });
-  }
-  ~BareClient() {
-    g_main_context_invoke(
-        context_,
-        +[](gpointer loop) {
-          g_main_loop_quit(static_cast<GMainLoop*>(loop));
-          return gboolean(G_SOURCE_REMOVE);
-        },
-        loop_);
-    thread_.join();
-    g_dbus_connection_signal_unsubscribe(connection_, subscription_);
-    g_object_unref(connection_);
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-  void reset() {
-    std::lock_guard lock(mutex_);
-    addedAt_.reset();
-  }
-  // When the last CallAdded came, and for which call.
-  std::optional<Clock::time_point> waitForCallAdded(std::chrono::milliseconds limit, std::string* path) {
-    std::unique_lock lock(mutex_);
-    came_.wait_for(lock, limit, [this] { return addedAt_.has_value(); });
-    if (path) *path = path_;
-    return addedAt_;
-  }
-  bool callMethod(const std::string& path, const char* method) {
-    GVariant* reply = g_dbus_connection_call_sync(connection_, "org.freedesktop.ModemManager1", path.c_str(),
-                                                  "org.freedesktop.ModemManager1.Call", method, nullptr, nullptr,
-                                                  G_DBUS_CALL_FLAGS_NONE, 3000, nullptr, nullptr);
-    if (reply) g_variant_unref(reply);
-    return reply != nullptr;
-  }
-
-private:
-  void added(GVariant* parameters) {
-    {
-      std::lock_guard lock(mutex_);
-      addedAt_ = Clock::now();
-      const gchar* path = nullptr;
-      g_variant_get(parameters, "(&o)", &path);
-      path_ = path;
-    }
-    came_.notify_all();
-  }
-
-  GMainContext* context_;
-  GMainLoop* loop_;
-  GDBusConnection* connection_;
-  guint subscription_ = 0;
-  std::mutex mutex_;
-  std::condition_variable came_;
-  std::optional<Clock::time_point> addedAt_;
-  std::string path_;
-  std::thread thread_;
-};
-
 struct Line {
   ModemManagerRig rig{ModemManagerRig::Log::Quiet};
   ModemPhone phone{ModemSettings{rig.busAddress(), ""}, {}};
   RingingBit ringing;
-  BareClient bare{rig.busAddress()};
+  BareClient bare{rig.busAddress(),
+                  {"org.freedesktop.ModemManager1.Modem.Voice", "CallAdded"},
+                  "org.freedesktop.ModemManager1",
+                  "org.freedesktop.ModemManager1.Call"};
 };
 
 Line& line() {
@@ -159,7 +77,7 @@ bool oneBareCall(double& ringSeconds, double& acceptSeconds) {
   const auto rang = Clock::now();
   l.rig.modem().ring("+15551234567");
   std::string call;
-  auto added = l.bare.waitForCallAdded(3s, &call);
+  auto added = l.bare.waitForCall(3s, &call);
   if (!added) return false;
   ringSeconds = std::chrono::duration<double>(*added - rang).count();
   // Our line publishes the ring meanwhile; let it, so that both do not race for ModemManager.

@@ -141,7 +141,7 @@ private:
   std::optional<PhoneEvent> lastReport_;
 };
 
-CallsPhone::CallsPhone(std::string busAddress, PhoneEventSink events)
+CallsPhone::CallsPhone(std::string busAddress, const PhoneEventSink& events)
     : LinePhone("calls", events, [busAddress = std::move(busAddress), events] {
         return std::make_unique<Follower>(busAddress, events);
       }) {}

@@ -15,7 +15,7 @@
 class CallsPhone final : public LinePhone {
 public:
   // `busAddress` empty: the session bus.
-  CallsPhone(std::string busAddress, PhoneEventSink events);
+  CallsPhone(std::string busAddress, const PhoneEventSink& events);
 
 private:
   class Follower;

@@ -129,6 +129,6 @@ private:
   std::optional<PhoneEvent> lastReport_;
 };
 
-ModemPhone::ModemPhone(ModemSettings settings, PhoneEventSink events)
+ModemPhone::ModemPhone(ModemSettings settings, const PhoneEventSink& events)
     : LinePhone("modem", events,
                 [settings = std::move(settings), events] { return std::make_unique<Follower>(settings, events); }) {}

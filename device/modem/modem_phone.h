@@ -16,7 +16,7 @@ struct ModemSettings {
 
 class ModemPhone final : public LinePhone {
 public:
-  ModemPhone(ModemSettings settings, PhoneEventSink events);
+  ModemPhone(ModemSettings settings, const PhoneEventSink& events);
 
 private:
   class Follower;
