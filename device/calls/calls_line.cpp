@@ -61,6 +61,17 @@ std::string failureText(GError* error) {
 
 const char* phaseWords(Phase phase) { return phase == Phase::Ringing ? "ringing" : "in progress"; }
 
+// What a call did instead of what was asked of it.
+const char* outcomeWords(Phase phase) {
+  switch (phase) {
+    case Phase::Ended: return "the call ended";
+    case Phase::InProgress: return "the call was answered";
+    case Phase::Ringing: return "the call rang again";
+    case Phase::Other: break;
+  }
+  return "the call left its state";
+}
+
 }  // namespace
 
 struct CallsLine::Call {
@@ -174,18 +185,30 @@ CallsLine::Call* CallsLine::find(GDBusProxy* proxy) {
   return found == calls_.end() ? nullptr : found->get();
 }
 
-// A rejection is done when its call ends; a call that rings when it is first
-// seen rings for the program then.
+// The state after an operation confirms it: in progress after an answer,
+// ended after a hang-up; anything else is its failure. A rejection is done
+// when its call ends. A call that rings when it is first seen rings for the
+// program then.
 void CallsLine::moveTo(Call& call, guint state) {
   const Phase phase = phaseOf(state, call.inbound);
-  const bool rejecting = call.confirmTimer && call.failure == Kind::RejectFailed;
+  std::optional<PhoneEvent> failed;
+  bool rejected = false;
   std::optional<Kind> moved = call.progress.moveTo(phase);
-  if (call.confirmTimer && phase != call.askedIn) call.stopConfirming();
-  if (rejecting && phase == Phase::Ended) moved = call.progress.rejectionReplied(true);
+  if (call.confirmTimer && phase != call.askedIn) {
+    call.stopConfirming();
+    const Phase wanted = call.failure == Kind::AnswerFailed ? Phase::InProgress : Phase::Ended;
+    if (phase != wanted) failed = PhoneEvent{call.failure, {}, outcomeWords(phase)};
+    rejected = call.failure == Kind::RejectFailed;
+  }
+  if (rejected) {
+    const std::optional<Kind> outcome = call.progress.rejectionReplied(!failed);
+    if (phase == Phase::Ended) moved = outcome;
+  }
   std::optional<PhoneEvent> rang = call.progress.ring(call.number);
   if (rang || moved) shell_.callEvent();
   publish();
   if (rang) tell(*rang);
+  if (failed) tell(*failed);
   if (moved) tell(PhoneEvent{*moved});
 }
 

@@ -145,6 +145,31 @@ TEST_F(CallsRunTest, AnAnswerByHandDuringTheDelayIsNotUndone) {
   EXPECT_EQ(shown[0].state, kActive);
 }
 
+// An answer the modem refuses ends the call (ModemManager drops it): GNOME
+// Calls' reply says nothing, the state that follows is the answer's failure.
+TEST_F(CallsRunTest, AnAnswerThatEndsTheCallIsItsFailure) {
+  auto program = start();
+  modem().refuseAnswer();
+  modem().ring("+48501234567");
+  ASSERT_TRUE(program->waitForEvent("answer failed: the call ended")) << said(*program);
+  ASSERT_TRUE(program->waitForEvent("gave up"));
+  waitForNoCalls();
+  finish(*program);
+}
+
+// A second call while one is in progress GNOME Calls hangs up itself: told, not
+// fought, it gave up for the program.
+TEST_F(CallsRunTest, ASecondCellularCallHungUpByGnomeCallsGaveUp) {
+  auto program = start();
+  modem().ring("+48501234567");
+  ASSERT_TRUE(program->waitForEvent("answered"));
+  modem().waitingCall("+15559876543");
+  ASSERT_TRUE(program->waitForEvent("ring +15559876543")) << said(*program);
+  ASSERT_TRUE(program->waitForEvent("gave up")) << said(*program);
+  auto events = finish(*program);
+  for (const std::string& event : events) EXPECT_THAT(event, ::testing::Not(::testing::HasSubstr("failed")));
+}
+
 // SIP callers by their user part: a listed number answered (baresip's call
 // established), a rejected one refused, and in Silent a user part that is no
 // number decided as any unlisted caller: rejected.
