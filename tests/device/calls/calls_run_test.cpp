@@ -4,7 +4,7 @@
 
 #include "tests/support/calls/gnome_calls_rig.h"
 #include "tests/support/calls/sip_caller.h"
-#include "tests/support/headless_run.h"
+#include "tests/support/line_run_test.h"
 #include "tests/support/modem/modem_manager_rig.h"
 #include "tests/support/temporary_data_folder.h"
 
@@ -27,12 +27,9 @@ constexpr unsigned kIncoming = 5;
 
 const auto hangUpOfTheOnlyCall = ::testing::AnyOf("AT+CHUP", "AT+CHLD=11");
 
-class CallsRunTest : public ::testing::Test {
+class CallsRunTest : public LineRunTest {
 protected:
   void SetUp() override {
-    data.write("Documents and Settings/01Acceptdata.txt", "501234567\n");
-    data.write("Documents and Settings/02Rejectdata.txt", "600111222\n");
-    data.write("Documents and Settings/01Acceptdelay.txt", "100\n");
     try {
       modems = std::make_unique<ModemManagerRig>();
       calls = std::make_unique<GnomeCallsRig>(modems->busAddress());
@@ -41,30 +38,11 @@ protected:
     }
   }
 
-  std::unique_ptr<HeadlessRun> launch() {
-    auto program =
-        std::make_unique<HeadlessRun>(data.path(), runtime.path(), std::vector<std::string>{"--phone", "calls"},
-                                      std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + calls->busAddress()});
-    program->keepTrayEvents = true;
-    return program;
-  }
-
-  // The program following GNOME Calls (and in Silent, if asked).
-  std::unique_ptr<HeadlessRun> start(bool silent = false) {
-    auto program = launch();
+  // The program following GNOME Calls.
+  std::unique_ptr<HeadlessRun> start() {
+    auto program = launchOn("calls", "DBUS_SESSION_BUS_ADDRESS=" + calls->busAddress());
     EXPECT_TRUE(program->waitForEvent("calls: following GNOME Calls at " + calls->owner()));
-    if (silent) {
-      program->send("tray\nmenu 32791\n");
-      EXPECT_TRUE(program->waitForEvent("tray NIM_MODIFY icon 178"));  // the Silent icon
-    }
     return program;
-  }
-
-  std::vector<std::string> finish(HeadlessRun& program) {
-    int exitStatus = -1;
-    auto events = program.finish(exitStatus);
-    EXPECT_EQ(exitStatus, 0);
-    return events;
   }
 
   // Waits until GNOME Calls shows no call, ended ones included.
@@ -79,8 +57,6 @@ protected:
     return ::testing::PrintToString(program.events()) + ::testing::PrintToString(program.errors()) + calls->failure("");
   }
 
-  TemporaryDataFolder data;
-  TemporaryDataFolder runtime;
   std::unique_ptr<ModemManagerRig> modems;
   std::unique_ptr<GnomeCallsRig> calls;
 };
@@ -104,8 +80,7 @@ TEST_F(CallsRunTest, CellularCallersAreAnsweredAndRejectedByTheLists) {
   EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
   waitForNoCalls();
 
-  program->send("tray\nmenu 32791\n");
-  ASSERT_TRUE(program->waitForEvent("tray NIM_MODIFY icon 178"));
+  goSilent(*program);
   for (const std::string number : {"+15550001111", ""}) {
     SCOPED_TRACE(number);
     modems->deleteEndedCalls();
@@ -193,8 +168,7 @@ TEST_F(CallsRunTest, SipCallersAreDecidedByTheirUserPart) {
   EXPECT_TRUE(refused.waitFor("480", 30s)) << refused.output();
   waitForNoCalls();
 
-  program->send("tray\nmenu 32791\n");
-  ASSERT_TRUE(program->waitForEvent("tray NIM_MODIFY icon 178"));
+  goSilent(*program);
   SipCaller named(calls->sipHost(), "alice");
   named.dial(target);
   ASSERT_TRUE(program->waitForEvent("ring alice"));
