@@ -132,10 +132,13 @@ bool oneBareCall(Peer peer, double& ringSeconds, double& acceptSeconds) {
 enum class Leg { RingToRingingBit, KeysToAnswer, RingToInterfacesAdded, AcceptToAnswer };
 
 void BM_Call(benchmark::State& state, Peer peer, Leg leg) {
+  // After one call that did not go through, the line is not trusted for the others.
+  static bool broken = false;
   for (auto _ : state) {
     const bool bare = leg == Leg::RingToInterfacesAdded || leg == Leg::AcceptToAnswer;
     double ring = 0, keys = 0;
-    if (!(bare ? oneBareCall(peer, ring, keys) : oneCall(peer, ring, keys))) {
+    if (broken || !(bare ? oneBareCall(peer, ring, keys) : oneCall(peer, ring, keys))) {
+      broken = true;
       state.SkipWithError("a call did not go through");
       return;
     }
