@@ -18,10 +18,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -49,10 +51,11 @@ struct Line {
                   "org.gnome.Calls.Call"};
 };
 
-Line& line() {
-  static Line instance;
-  return instance;
-}
+// The line of the leg that runs. Each leg has its own: after a few hundred
+// calls on one, gnome-calls took no more.
+std::unique_ptr<Line> current;
+
+Line& line() { return *current; }
 
 enum class Peer { Modem, Sip };
 
@@ -71,15 +74,10 @@ bool waitForAnswer(Peer peer, Clock::time_point& when) {
                              : l.caller.waitFor("Call established", 3s, &when);
 }
 
-// Between calls: the modem's ended calls go; the SIP caller has seen its call close.
-bool tidy(Peer peer) {
-  Line& l = line();
-  if (peer == Peer::Modem) {
-    l.modems.deleteEndedCalls();
-    return true;
-  }
-  return l.caller.waitFor("session closed", 3s);
-}
+// Between calls: the SIP caller has seen its call close. The modem's ended
+// calls stay in ModemManager's list: deleting them while GNOME Calls still
+// shows them made gnome-calls crash within a few hundred calls.
+bool tidy(Peer peer) { return peer == Peer::Modem || line().caller.waitFor("session closed", 3s); }
 
 // One call: ring, answer with the program's keys, end it with End. Gives the
 // time from the ring to the ringing bit and from the keys to the answer at the peer.
@@ -132,8 +130,15 @@ bool oneBareCall(Peer peer, double& ringSeconds, double& acceptSeconds) {
 enum class Leg { RingToRingingBit, KeysToAnswer, RingToInterfacesAdded, AcceptToAnswer };
 
 void BM_Call(benchmark::State& state, Peer peer, Leg leg) {
-  // After one call that did not go through, the line is not trusted for the others.
+  // After one call that did not go through, the leg's line is not trusted for the others.
+  static std::optional<std::pair<Peer, Leg>> lineOf;
   static bool broken = false;
+  if (lineOf != std::pair(peer, leg)) {
+    current.reset();
+    current = std::make_unique<Line>();
+    lineOf = std::pair(peer, leg);
+    broken = false;
+  }
   for (auto _ : state) {
     const bool bare = leg == Leg::RingToInterfacesAdded || leg == Leg::AcceptToAnswer;
     double ring = 0, keys = 0;
@@ -161,4 +166,12 @@ BENCHMARK_CAPTURE(BM_Call, SipAcceptToEstablished, Peer::Sip, Leg::AcceptToAnswe
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The last leg's line goes before the platform's state it uses.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  current.reset();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -83,7 +83,6 @@ TEST_F(CallsRunTest, CellularCallersAreAnsweredAndRejectedByTheLists) {
   goSilent(*program);
   for (const std::string number : {"+15550001111", ""}) {
     SCOPED_TRACE(number);
-    modems->deleteEndedCalls();
     modem().clearCommands();
     modem().ring(number);
     ASSERT_TRUE(program->waitForEvent(number.empty() ? "ring withheld" : "ring " + number));
