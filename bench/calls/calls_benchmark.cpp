@@ -6,10 +6,8 @@
 // InterfacesAdded, and from its Accept to the same action. Each leg repeats
 // over 200 calls, for its median and p99.
 
-#include "bench/line/bare_client.h"
-#include "bench/line/line_timing.h"
+#include "bench/line/line_calls.h"
 #include "device/calls/calls_phone.h"
-#include "platform/phone/keyboard.h"
 #include "tests/support/calls/gnome_calls_rig.h"
 #include "tests/support/calls/sip_caller.h"
 #include "tests/support/modem/modem_manager_rig.h"
@@ -59,70 +57,22 @@ Line& line() { return *current; }
 
 enum class Peer { Modem, Sip };
 
-void ringFrom(Peer peer) {
+// The fake modem rings, its ATA the answer; or baresip dials, its call
+// established the answer, and it has seen the call close before the next.
+// The modem's ended calls stay in ModemManager's list: deleting them while
+// GNOME Calls still shows them made gnome-calls crash within a few hundred calls.
+LinePeer peerOf(Peer peer) {
   Line& l = line();
   if (peer == Peer::Modem)
-    l.modems.modem().ring("+15551234567");
-  else
-    l.caller.dial(l.target);
-}
-
-// Waits for the action at the peer: the modem's ATA, the SIP caller's call established.
-bool waitForAnswer(Peer peer, Clock::time_point& when) {
-  Line& l = line();
-  return peer == Peer::Modem ? l.modems.modem().waitForCommand("ATA", 3s, &when)
-                             : l.caller.waitFor("Call established", 3s, &when);
-}
-
-// Between calls: the SIP caller has seen its call close. The modem's ended
-// calls stay in ModemManager's list: deleting them while GNOME Calls still
-// shows them made gnome-calls crash within a few hundred calls.
-bool tidy(Peer peer) { return peer == Peer::Modem || line().caller.waitFor("session closed", 3s); }
-
-// One call: ring, answer with the program's keys, end it with End. Gives the
-// time from the ring to the ringing bit and from the keys to the answer at the peer.
-bool oneCall(Peer peer, double& ringSeconds, double& keySeconds) {
-  Line& l = line();
-  l.ringing.reset();
-  l.modems.modem().clearCommands();
-  const auto rang = Clock::now();
-  ringFrom(peer);
-  auto raised = l.ringing.wait(3s);
-  if (!raised) return false;
-  ringSeconds = std::chrono::duration<double>(*raised - rang).count();
-
-  const auto pressed = Clock::now();
-  press(VK_TSOFT1);
-  press(VK_TTALK);
-  Clock::time_point answered;
-  if (!waitForAnswer(peer, answered)) return false;
-  keySeconds = std::chrono::duration<double>(answered - pressed).count();
-  if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
-  press(VK_TEND);
-  return waitForStatus(0) && tidy(peer);
-}
-
-// One call answered by the bare client alone: GNOME Calls' share of each leg.
-bool oneBareCall(Peer peer, double& ringSeconds, double& acceptSeconds) {
-  Line& l = line();
-  l.bare.reset();
-  l.modems.modem().clearCommands();
-  const auto rang = Clock::now();
-  ringFrom(peer);
-  std::string call;
-  auto added = l.bare.waitForCall(3s, &call);
-  if (!added) return false;
-  ringSeconds = std::chrono::duration<double>(*added - rang).count();
-  // Our line publishes the ring meanwhile; let it, so that both do not race for GNOME Calls.
-  if (!waitForStatus(PHONE_STATUS_INCOMING_CALL)) return false;
-
-  const auto accepting = Clock::now();
-  if (!l.bare.callMethod(call, "Accept")) return false;
-  Clock::time_point answered;
-  if (!waitForAnswer(peer, answered)) return false;
-  acceptSeconds = std::chrono::duration<double>(answered - accepting).count();
-  if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
-  return l.bare.callMethod(call, "Hangup") && waitForStatus(0) && tidy(peer);
+    return {[&l] {
+              l.modems.modem().clearCommands();
+              l.modems.modem().ring("+15551234567");
+            },
+            [&l](Clock::time_point& when) { return l.modems.modem().waitForCommand("ATA", 3s, &when); },
+            [] { return true; }};
+  return {[&l] { l.caller.dial(l.target); },
+          [&l](Clock::time_point& when) { return l.caller.waitFor("Call established", 3s, &when); },
+          [&l] { return l.caller.waitFor("session closed", 3s); }};
 }
 
 // Each repetition is one call; the time is that of one of its two legs, through
@@ -142,7 +92,9 @@ void BM_Call(benchmark::State& state, Peer peer, Leg leg) {
   for (auto _ : state) {
     const bool bare = leg == Leg::RingToInterfacesAdded || leg == Leg::AcceptToAnswer;
     double ring = 0, keys = 0;
-    if (broken || !(bare ? oneBareCall(peer, ring, keys) : oneCall(peer, ring, keys))) {
+    const LinePeer through = peerOf(peer);
+    if (broken || !(bare ? callThroughBareClient(through, line().bare, ring, keys)
+                         : callThroughBackEnd(through, line().ringing, ring, keys))) {
       broken = true;
       state.SkipWithError("a call did not go through");
       return;

@@ -5,10 +5,8 @@
 // and from an Accept to the modem's ATA. Each leg repeats over 200 calls, for
 // its median and p99.
 
-#include "bench/line/bare_client.h"
-#include "bench/line/line_timing.h"
+#include "bench/line/line_calls.h"
 #include "device/modem/modem_phone.h"
-#include "platform/phone/keyboard.h"
 #include "tests/support/modem/modem_manager_rig.h"
 
 #include <benchmark/benchmark.h>
@@ -43,54 +41,18 @@ Line& line() {
   return instance;
 }
 
-// One call: ring, answer with the program's keys, the caller hangs up. Gives
-// the time from the ring to the ringing bit and from the keys to ATA.
-bool oneCall(double& ringSeconds, double& keySeconds) {
+// The fake modem rings; its ATA is the answer.
+LinePeer modemPeer() {
   Line& l = line();
-  l.ringing.reset();
-  l.rig.modem().clearCommands();
-  const auto rang = Clock::now();
-  l.rig.modem().ring("+15551234567");
-  auto raised = l.ringing.wait(3s);
-  if (!raised) return false;
-  ringSeconds = std::chrono::duration<double>(*raised - rang).count();
-
-  const auto pressed = Clock::now();
-  press(VK_TSOFT1);
-  press(VK_TTALK);
-  FakeAtModem::Time answered;
-  if (!l.rig.modem().waitForCommand("ATA", 3s, &answered)) return false;
-  keySeconds = std::chrono::duration<double>(answered - pressed).count();
-  // Ended once answered, with End as the user would.
-  if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
-  press(VK_TEND);
-  if (!waitForStatus(0)) return false;
-  l.rig.deleteEndedCalls();
-  return true;
-}
-
-// One call answered by the bare client alone: ModemManager's share of each leg.
-bool oneBareCall(double& ringSeconds, double& acceptSeconds) {
-  Line& l = line();
-  l.bare.reset();
-  l.rig.modem().clearCommands();
-  const auto rang = Clock::now();
-  l.rig.modem().ring("+15551234567");
-  std::string call;
-  auto added = l.bare.waitForCall(3s, &call);
-  if (!added) return false;
-  ringSeconds = std::chrono::duration<double>(*added - rang).count();
-  // Our line publishes the ring meanwhile; let it, so that both do not race for ModemManager.
-  if (!waitForStatus(PHONE_STATUS_INCOMING_CALL)) return false;
-
-  const auto accepting = Clock::now();
-  if (!l.bare.callMethod(call, "Accept")) return false;
-  FakeAtModem::Time answered;
-  if (!l.rig.modem().waitForCommand("ATA", 3s, &answered)) return false;
-  acceptSeconds = std::chrono::duration<double>(answered - accepting).count();
-  if (!l.bare.callMethod(call, "Hangup") || !waitForStatus(0)) return false;
-  l.rig.deleteEndedCalls();
-  return true;
+  return {[&l] {
+            l.rig.modem().clearCommands();
+            l.rig.modem().ring("+15551234567");
+          },
+          [&l](Clock::time_point& when) { return l.rig.modem().waitForCommand("ATA", 3s, &when); },
+          [&l] {
+            l.rig.deleteEndedCalls();
+            return true;
+          }};
 }
 
 // Each repetition is one call; the time is that of one of its two legs, through
@@ -101,7 +63,9 @@ void BM_Call(benchmark::State& state, Leg leg) {
   for (auto _ : state) {
     const bool bare = leg == Leg::RingToCallAdded || leg == Leg::AcceptToModemCommand;
     double ring = 0, keys = 0;
-    if (!(bare ? oneBareCall(ring, keys) : oneCall(ring, keys))) {
+    const LinePeer peer = modemPeer();
+    if (!(bare ? callThroughBareClient(peer, line().bare, ring, keys)
+               : callThroughBackEnd(peer, line().ringing, ring, keys))) {
       state.SkipWithError("a call did not go through");
       return;
     }
