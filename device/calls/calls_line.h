@@ -7,9 +7,10 @@
 //   (call_number.h) at once: GNOME Calls fixes a call's Id when it makes it,
 //   so no number comes later. An active or held call raises bit 29.
 // - Answer is Accept, reject is Hangup, on that call alone. GNOME Calls' reply
-//   says nothing of what it did, so each is confirmed by the State that follows
-//   within 5 s; a failure (the reply's error, or no such State) is one line,
-//   and the call is followed to its end as any other.
+//   says nothing of what it did, so each is confirmed by the State that
+//   follows within 5 s (in progress after an answer, ended after a hang-up); a
+//   failure (the reply's error, another State, or none) is one line, and the
+//   call is followed to its end as any other.
 // - What GNOME Calls does on its own is told as it happens: a second cellular
 //   call it hangs up rang and gave up.
 
