@@ -27,9 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt aborts in a Wayland session without X unless it has its Wayland plugin,
 # and phones run Wayland; the modem run needs ModemManager on the system bus;
-# the session's address books are one source of contacts.
+# the session's address books are one source of contacts; the run through the
+# phone's dialer needs GNOME Calls.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, modemmanager")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "evolution-data-server")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "evolution-data-server, gnome-calls")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${out}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

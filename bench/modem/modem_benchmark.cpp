@@ -5,25 +5,19 @@
 // and from an Accept to the modem's ATA. Each leg repeats over 200 calls, for
 // its median and p99.
 
+#include "bench/line/line_calls.h"
 #include "device/modem/modem_phone.h"
-#include "platform/phone/keyboard.h"
-#include "platform/phone/message_poster.h"
-#include "platform/phone/registry.h"
 #include "tests/support/modem/modem_manager_rig.h"
 
 #include <benchmark/benchmark.h>
-#include <gio/gio.h>
 
 #include <dirent.h>
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,134 +25,15 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-// The ringing bit's notification, seen from the poster the program would have.
-class RingingBit {
-public:
-  RingingBit() {
-    setMessagePoster([this](HWND, UINT, WPARAM, LPARAM) {
-      {
-        std::lock_guard lock(mutex_);
-        DWORD value = 0;
-        RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
-        if (value & PHONE_STATUS_INCOMING_CALL) raisedAt_ = Clock::now();
-      }
-      changed_.notify_all();
-      return TRUE;
-    });
-    NOTIFICATIONCONDITION condition{REG_CT_ANYCHANGE, PHONE_STATUS_INCOMING_CALL, {0}};
-    RegistryNotifyWindow(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, nullptr, 10001, 0, &condition,
-                         &handle_);
-  }
-  ~RingingBit() {
-    RegistryCloseNotification(handle_);
-    setMessagePoster({});
-  }
-  void reset() {
-    std::lock_guard lock(mutex_);
-    raisedAt_.reset();
-  }
-  std::optional<Clock::time_point> wait(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, limit, [this] { return raisedAt_.has_value(); });
-    return raisedAt_;
-  }
-
-private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::optional<Clock::time_point> raisedAt_;
-  HREGNOTIFY handle_ = nullptr;
-};
-
-// A bare client of ModemManager on a thread of its own: when CallAdded reaches it,
-// and Accept or Hangup called on a call directly.
-class BareClient {
-public:
-  explicit BareClient(const std::string& address)
-      : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
-    connection_ =
-        g_dbus_connection_new_for_address_sync(address.c_str(),
-                                               GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                                    G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-                                               nullptr, nullptr, nullptr);
-    if (!connection_) throw std::runtime_error("the bare client cannot reach the bus");
-    g_main_context_push_thread_default(context_);
-    subscription_ = g_dbus_connection_signal_subscribe(
-        connection_, nullptr, "org.freedesktop.ModemManager1.Modem.Voice", "CallAdded", nullptr, nullptr,
-        G_DBUS_SIGNAL_FLAGS_NONE,
-        +[](GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant* parameters,
-            gpointer client) { static_cast<BareClient*>(client)->added(parameters); },
-        this, nullptr);
-    g_main_context_pop_thread_default(context_);
-    thread_ = std::thread([this] {
-      g_main_context_push_thread_default(context_);
-      g_main_loop_run(loop_);
-      g_main_context_pop_thread_default(context_);
-    });
-  }
-  ~BareClient() {
-    g_main_context_invoke(
-        context_,
-        +[](gpointer loop) {
-          g_main_loop_quit(static_cast<GMainLoop*>(loop));
-          return gboolean(G_SOURCE_REMOVE);
-        },
-        loop_);
-    thread_.join();
-    g_dbus_connection_signal_unsubscribe(connection_, subscription_);
-    g_object_unref(connection_);
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
-  }
-  void reset() {
-    std::lock_guard lock(mutex_);
-    addedAt_.reset();
-  }
-  // When the last CallAdded came, and for which call.
-  std::optional<Clock::time_point> waitForCallAdded(std::chrono::milliseconds limit, std::string* path) {
-    std::unique_lock lock(mutex_);
-    came_.wait_for(lock, limit, [this] { return addedAt_.has_value(); });
-    if (path) *path = path_;
-    return addedAt_;
-  }
-  bool callMethod(const std::string& path, const char* method) {
-    GVariant* reply = g_dbus_connection_call_sync(connection_, "org.freedesktop.ModemManager1", path.c_str(),
-                                                  "org.freedesktop.ModemManager1.Call", method, nullptr, nullptr,
-                                                  G_DBUS_CALL_FLAGS_NONE, 3000, nullptr, nullptr);
-    if (reply) g_variant_unref(reply);
-    return reply != nullptr;
-  }
-
-private:
-  void added(GVariant* parameters) {
-    {
-      std::lock_guard lock(mutex_);
-      addedAt_ = Clock::now();
-      const gchar* path = nullptr;
-      g_variant_get(parameters, "(&o)", &path);
-      path_ = path;
-    }
-    came_.notify_all();
-  }
-
-  GMainContext* context_;
-  GMainLoop* loop_;
-  GDBusConnection* connection_;
-  guint subscription_ = 0;
-  std::mutex mutex_;
-  std::condition_variable came_;
-  std::optional<Clock::time_point> addedAt_;
-  std::string path_;
-  std::thread thread_;
-};
 
 struct Line {
   ModemManagerRig rig{ModemManagerRig::Log::Quiet};
   ModemPhone phone{ModemSettings{rig.busAddress(), ""}, {}};
   RingingBit ringing;
-  BareClient bare{rig.busAddress()};
+  BareClient bare{rig.busAddress(),
+                  {"org.freedesktop.ModemManager1.Modem.Voice", "CallAdded"},
+                  "org.freedesktop.ModemManager1",
+                  "org.freedesktop.ModemManager1.Call"};
 };
 
 Line& line() {
@@ -166,79 +41,18 @@ Line& line() {
   return instance;
 }
 
-DWORD status() {
-  DWORD value = 0;
-  RegistryGetDWORD(HKEY_LOCAL_MACHINE, PHONE_STATE_KEY, PHONE_STATUS_VALUE, &value);
-  return value;
-}
-
-bool waitForStatus(DWORD wanted) {
-  for (auto deadline = Clock::now() + 3s; status() != wanted;) {
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
-void press(BYTE key) {
-  keybd_event(key, 0, KEYEVENTF_SILENT, 0);
-  keybd_event(key, 0, KEYEVENTF_SILENT | KEYEVENTF_KEYUP, 0);
-}
-
-double p99(const std::vector<double>& times) {
-  std::vector<double> sorted(times);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-}
-
-// One call: ring, answer with the program's keys, the caller hangs up. Gives
-// the time from the ring to the ringing bit and from the keys to ATA.
-bool oneCall(double& ringSeconds, double& keySeconds) {
+// The fake modem rings; its ATA is the answer.
+LinePeer modemPeer() {
   Line& l = line();
-  l.ringing.reset();
-  l.rig.modem().clearCommands();
-  const auto rang = Clock::now();
-  l.rig.modem().ring("+15551234567");
-  auto raised = l.ringing.wait(3s);
-  if (!raised) return false;
-  ringSeconds = std::chrono::duration<double>(*raised - rang).count();
-
-  const auto pressed = Clock::now();
-  press(VK_TSOFT1);
-  press(VK_TTALK);
-  FakeAtModem::Time answered;
-  if (!l.rig.modem().waitForCommand("ATA", 3s, &answered)) return false;
-  keySeconds = std::chrono::duration<double>(answered - pressed).count();
-  // Ended once answered, with End as the user would.
-  if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
-  press(VK_TEND);
-  if (!waitForStatus(0)) return false;
-  l.rig.deleteEndedCalls();
-  return true;
-}
-
-// One call answered by the bare client alone: ModemManager's share of each leg.
-bool oneBareCall(double& ringSeconds, double& acceptSeconds) {
-  Line& l = line();
-  l.bare.reset();
-  l.rig.modem().clearCommands();
-  const auto rang = Clock::now();
-  l.rig.modem().ring("+15551234567");
-  std::string call;
-  auto added = l.bare.waitForCallAdded(3s, &call);
-  if (!added) return false;
-  ringSeconds = std::chrono::duration<double>(*added - rang).count();
-  // Our line publishes the ring meanwhile; let it, so that both do not race for ModemManager.
-  if (!waitForStatus(PHONE_STATUS_INCOMING_CALL)) return false;
-
-  const auto accepting = Clock::now();
-  if (!l.bare.callMethod(call, "Accept")) return false;
-  FakeAtModem::Time answered;
-  if (!l.rig.modem().waitForCommand("ATA", 3s, &answered)) return false;
-  acceptSeconds = std::chrono::duration<double>(answered - accepting).count();
-  if (!l.bare.callMethod(call, "Hangup") || !waitForStatus(0)) return false;
-  l.rig.deleteEndedCalls();
-  return true;
+  return {[&l] {
+            l.rig.modem().clearCommands();
+            l.rig.modem().ring("+15551234567");
+          },
+          [&l](Clock::time_point& when) { return l.rig.modem().waitForCommand("ATA", 3s, &when); },
+          [&l] {
+            l.rig.deleteEndedCalls();
+            return true;
+          }};
 }
 
 // Each repetition is one call; the time is that of one of its two legs, through
@@ -249,7 +63,9 @@ void BM_Call(benchmark::State& state, Leg leg) {
   for (auto _ : state) {
     const bool bare = leg == Leg::RingToCallAdded || leg == Leg::AcceptToModemCommand;
     double ring = 0, keys = 0;
-    if (!(bare ? oneBareCall(ring, keys) : oneCall(ring, keys))) {
+    const LinePeer peer = modemPeer();
+    if (!(bare ? callThroughBareClient(peer, line().bare, ring, keys)
+               : callThroughBackEnd(peer, line().ringing, ring, keys))) {
       state.SkipWithError("a call did not go through");
       return;
     }

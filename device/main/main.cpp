@@ -7,6 +7,7 @@
 // 4 when a list could not be saved, 5 when the program did not start, 6 when a
 // running instance was found but did not answer (run_result.h).
 
+#include "device/calls/calls_phone.h"
 #include "device/contacts/contact_source_choice.h"
 #include "device/host/program_host.h"
 #include "device/main/emulator_run.h"
@@ -53,7 +54,8 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: tervalo [--headless] [--show] [--data-dir DIR] [--script FILE|none]\n"
-    "               [--contacts FILE.vcf|eds|none] [--phone simulated|modem] [--modem ID]\n"
+    "               [--contacts FILE.vcf|eds|none] [--phone simulated|modem|calls]\n"
+    "               [--modem ID]\n"
     "       tervalo --version\n"
     "       tervalo --help\n";
 
@@ -70,6 +72,9 @@ constexpr const char* OPTIONS_HELP =
     "  --phone simulated    calls come from the script or the window's panel (the default)\n"
     "  --phone modem        calls come from ModemManager on the system bus; the window then\n"
     "                       shows the program's screen alone, while its main window is shown\n"
+    "  --phone calls        calls come from GNOME Calls on the session bus, every line it handles\n"
+    "                       (cellular, SIP), started once if it is not running; the window as\n"
+    "                       with --phone modem\n"
     "  --modem ID           the modem's index or object path (default: the first with voice calls)\n"
     "  --contacts FILE.vcf  the contacts of a vCard file\n"
     "  --contacts eds       the contacts of the session's address books (Evolution Data Server)\n"
@@ -134,6 +139,7 @@ std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneEventSink
     };
     return std::make_unique<ModemPhone>(ModemSettings{"", options.modemId}, std::move(both));
   }
+  if (options.phone == PhoneKind::Calls) return std::make_unique<CallsPhone>("", std::move(log));
   return std::make_unique<SimulatedPhone>(std::move(log));
 }
 
@@ -187,7 +193,7 @@ int main(int argc, char** argv) {
     std::cout << programVersion(loadEmbeddedResources()) << '\n';
     return 0;
   }
-  if (!options->headless && options->phone == PhoneKind::Modem && !options->scriptPath.empty())
+  if (!options->headless && options->phone != PhoneKind::Simulated && !options->scriptPath.empty())
     return fail("the window on a real phone plays no script; run --script with --headless");
   if (!options->headless && !displayAvailable()) {
     std::cerr << "tervalo: no display to open the window on; run with --headless\n";

@@ -29,8 +29,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         options.phone = PhoneKind::Simulated;
       else if (kind == "modem")
         options.phone = PhoneKind::Modem;
+      else if (kind == "calls")
+        options.phone = PhoneKind::Calls;
       else {
-        error = "--phone takes simulated or modem, not " + kind;
+        error = "--phone takes simulated, modem or calls, not " + kind;
         return std::nullopt;
       }
     } else if (argument == "--modem") {

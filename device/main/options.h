@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-enum class PhoneKind { Simulated, Modem };
+enum class PhoneKind { Simulated, Modem, Calls };
 
 struct Options {
   bool help = false;

@@ -2,18 +2,12 @@
 
 #include "device/modem/modem_line.h"
 #include "device/phone/bus_connection.h"
-#include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
-#include "platform/base/thread_name.h"
-#include "platform/phone/keyboard.h"
 
 #include <libmm-glib.h>
 
 #include <functional>
-#include <future>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -31,92 +25,31 @@ std::string takeMessage(GError* error) {
 
 }  // namespace
 
-// Everything GLib lives here, touched only by the loop's thread once it runs.
-class ModemPhone::Loop {
+// The modem's side of the phone, on the loop's thread.
+class ModemPhone::Follower final : public LinePhone::Line {
 public:
-  Loop(ModemSettings settings, PhoneEventSink events)
-      : settings_(std::move(settings)),
-        events_(std::move(events)),
-        context_(g_main_context_new()),
-        loop_(g_main_loop_new(context_, FALSE)),
-        thread_([this] { run(); }) {}
-
-  ~Loop() {
-    stop();
-    g_main_loop_unref(loop_);
-    g_main_context_unref(context_);
+  Follower(ModemSettings settings, PhoneEventSink events) : settings_(std::move(settings)), events_(std::move(events)) {
+    bus_.emplace(
+        BusConnection::Bus::System, settings_.busAddress,
+        [this](GDBusConnection* connection) { return follow(connection); }, [this] { unfollow(); },
+        [this](const PhoneEvent& event) { report(event); });
   }
 
-  // Queued to the loop's thread; dropped once it stops.
-  void post(std::function<void()> task) {
-    std::lock_guard lock(mutex_);
-    if (!stopping_) attach(std::move(task));
-  }
+  ~Follower() override { bus_.reset(); }
 
-  void attach(std::function<void()> task) {
-    GSource* source = g_idle_source_new();
-    g_source_set_priority(source, G_PRIORITY_DEFAULT);
-    g_source_set_callback(
-        source,
-        +[](gpointer data) {
-          (*static_cast<std::function<void()>*>(data))();
-          return gboolean(G_SOURCE_REMOVE);
-        },
-        new std::function<void()>(std::move(task)),
-        +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-    g_source_attach(source, context_);
-    g_source_unref(source);
-  }
-
-  void key(DWORD time, BYTE virtualKey, DWORD flags) {
-    post([this, time, virtualKey, flags] {
-      if (events_) events_(time, PhoneEvent{flags & KEYEVENTF_KEYUP ? Kind::KeyUp : Kind::KeyDown, {}, {}, virtualKey});
-      if (line_) line_->key(virtualKey, flags);
-    });
-  }
-
-  void settle() {
-    auto done = std::make_shared<std::promise<void>>();
-    auto settled = done->get_future();
-    {
-      std::lock_guard lock(mutex_);
-      if (stopping_) return;
-      attach([done] { done->set_value(); });
-    }
-    settled.wait();
-  }
-
-  // What was posted before runs first; nothing posted after it does.
-  void stop() {
-    {
-      std::lock_guard lock(mutex_);
-      if (stopping_) return;
-      attach([this] { g_main_loop_quit(loop_); });
-      stopping_ = true;
-    }
-    thread_.join();
+  void key(BYTE virtualKey, DWORD flags) override {
+    if (line_) line_->key(virtualKey, flags);
   }
 
 private:
-  void run() {
-    nameThisThread("modem");
-    g_main_context_push_thread_default(context_);
-    bus_.emplace(
-        settings_.busAddress, [this](GDBusConnection* connection) { return follow(connection); },
-        [this] { unfollow(); }, [this](const PhoneEvent& event) { report(event); });
-    g_main_loop_run(loop_);
-    bus_.reset();
-    g_main_context_pop_thread_default(context_);
-  }
-
   std::optional<PhoneEvent> follow(GDBusConnection* connection) {
     GError* error = nullptr;
     manager_ = mm_manager_new_sync(connection, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START, nullptr, &error);
     if (!manager_) return PhoneEvent{Kind::ModemManagerUnfollowed, {}, takeMessage(error)};
-    auto changed = G_CALLBACK(+[](gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
+    auto changed = G_CALLBACK(+[](gpointer, gpointer, gpointer loop) { static_cast<Follower*>(loop)->followModems(); });
     for (const char* signal : {"object-added", "object-removed"}) g_signal_connect(manager_, signal, changed, this);
     auto interfaceChanged =
-        G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Loop*>(loop)->followModems(); });
+        G_CALLBACK(+[](gpointer, gpointer, gpointer, gpointer loop) { static_cast<Follower*>(loop)->followModems(); });
     for (const char* signal : {"interface-added", "interface-removed"})
       g_signal_connect(manager_, signal, interfaceChanged, this);
     g_signal_connect(manager_, "notify::name-owner", changed, this);
@@ -190,32 +123,12 @@ private:
 
   ModemSettings settings_;
   PhoneEventSink events_;
-  GMainContext* context_;
-  GMainLoop* loop_;
   std::optional<BusConnection> bus_;
   MMManager* manager_ = nullptr;
   std::unique_ptr<ModemLine> line_;
   std::optional<PhoneEvent> lastReport_;
-  std::mutex mutex_;
-  bool stopping_ = false;
-  std::thread thread_;  // last: it starts once the rest is there
 };
 
-// Idle until the modem's calls say otherwise.
-ModemPhone::ModemPhone(ModemSettings settings, PhoneEventSink events) : refused_(events) {
-  publishPhoneState(std::nullopt, false);
-  loop_ = std::make_unique<Loop>(std::move(settings), std::move(events));
-  setKeySink([this](BYTE virtualKey, DWORD flags) { takeKey(virtualKey, flags); });
-}
-
-ModemPhone::~ModemPhone() { ModemPhone::stop(); }
-
-// Stamped when given, like the simulated phone's keys.
-void ModemPhone::takeKey(BYTE virtualKey, DWORD flags) { loop_->key(timeGetTime(), virtualKey, flags); }
-
-void ModemPhone::settle() { loop_->settle(); }
-
-void ModemPhone::stop() {
-  setKeySink({});
-  loop_->stop();
-}
+ModemPhone::ModemPhone(ModemSettings settings, const PhoneEventSink& events)
+    : LinePhone("modem", events,
+                [settings = std::move(settings), events] { return std::make_unique<Follower>(settings, events); }) {}

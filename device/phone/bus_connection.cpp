@@ -16,8 +16,12 @@ std::string takeMessage(GError* error) {
 
 }  // namespace
 
-BusConnection::BusConnection(std::string address, Follow follow, Unfollow unfollow, Tell tell)
-    : address_(std::move(address)), follow_(std::move(follow)), unfollow_(std::move(unfollow)), tell_(std::move(tell)) {
+BusConnection::BusConnection(Bus bus, std::string address, Follow follow, Unfollow unfollow, Tell tell)
+    : bus_(bus),
+      address_(std::move(address)),
+      follow_(std::move(follow)),
+      unfollow_(std::move(unfollow)),
+      tell_(std::move(tell)) {
   attempt();
 }
 
@@ -37,19 +41,21 @@ void BusConnection::attempt() {
 // A connection of our own, so that losing the bus does not end the process.
 std::optional<PhoneEvent> BusConnection::connect() {
   GError* error = nullptr;
+  const bool system = bus_ == Bus::System;
   std::string address = address_;
   if (address.empty()) {
-    gchar* system = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, &error);
-    if (!system) return PhoneEvent{Kind::NoSystemBus, {}, takeMessage(error)};
-    address = system;
-    g_free(system);
+    gchar* found = g_dbus_address_get_for_bus_sync(system ? G_BUS_TYPE_SYSTEM : G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!found) return PhoneEvent{system ? Kind::NoSystemBus : Kind::NoSessionBus, {}, takeMessage(error)};
+    address = found;
+    g_free(found);
   }
   GDBusConnection* connection =
       g_dbus_connection_new_for_address_sync(address.c_str(),
                                              GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                                                   G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
                                              nullptr, nullptr, &error);
-  if (!connection) return PhoneEvent{Kind::BusUnreachable, {}, takeMessage(error)};
+  if (!connection)
+    return PhoneEvent{system ? Kind::BusUnreachable : Kind::SessionBusUnreachable, {}, takeMessage(error)};
   if (auto failure = follow_(connection)) {
     g_dbus_connection_close_sync(connection, nullptr, nullptr);
     g_object_unref(connection);

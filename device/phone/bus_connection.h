@@ -27,8 +27,10 @@ public:
   using Unfollow = std::function<void()>;
   using Tell = std::function<void(const PhoneEvent& event)>;
 
-  // `address` empty: the system bus.
-  BusConnection(std::string address, Follow follow, Unfollow unfollow, Tell tell);
+  // Which bus `address` stands in for, when it is empty; its failures are told as that bus's.
+  enum class Bus { System, Session };
+
+  BusConnection(Bus bus, std::string address, Follow follow, Unfollow unfollow, Tell tell);
   // Closes the connection, unfollowing it first; nothing is called after.
   ~BusConnection();
   BusConnection(const BusConnection&) = delete;
@@ -40,6 +42,7 @@ private:
   void fail(const PhoneEvent& failure);
   void drop();
 
+  Bus bus_;
   std::string address_;
   Follow follow_;
   Unfollow unfollow_;

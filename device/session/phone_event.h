@@ -33,6 +33,12 @@ struct PhoneEvent {
     NoSystemBus,  // `detail` says why, as the bus library does
     BusUnreachable,
     ModemManagerUnfollowed,
+    NoSessionBus,  // GNOME Calls' bus; `detail` says why
+    SessionBusUnreachable,
+    CallsFollowed,  // `detail` is GNOME Calls' unique name on the bus
+    NoCalls,        // GNOME Calls is not running
+    CallsStartFailed,
+    CallsUnfollowed,
   };
   Kind kind = Kind::Ring;
   std::string number{};  // Ring: the caller's number, UTF-8

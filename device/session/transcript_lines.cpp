@@ -41,6 +41,12 @@ std::string phoneEventLine(const PhoneEvent& event) {
     case Kind::NoSystemBus: return "modem: no system bus: " + detail + retried;
     case Kind::BusUnreachable: return "modem: cannot connect to the bus: " + detail + retried;
     case Kind::ModemManagerUnfollowed: return "modem: cannot follow ModemManager: " + detail + retried;
+    case Kind::NoSessionBus: return "calls: no session bus: " + detail + retried;
+    case Kind::SessionBusUnreachable: return "calls: cannot connect to the bus: " + detail + retried;
+    case Kind::CallsFollowed: return "calls: following GNOME Calls at " + detail;
+    case Kind::NoCalls: return "calls: GNOME Calls is not running";
+    case Kind::CallsStartFailed: return "calls: cannot start GNOME Calls: " + detail;
+    case Kind::CallsUnfollowed: return "calls: cannot follow GNOME Calls: " + detail;
   }
   return "phone: " + detail;
 }

@@ -1,7 +1,7 @@
 // The whole program on a real line: tervalo --phone modem, headless, finding the
 // real ModemManager (driving a fake AT modem) where it looks for the system bus.
 
-#include "tests/support/headless_run.h"
+#include "tests/support/line_run_test.h"
 #include "tests/support/modem/modem_manager_rig.h"
 #include "tests/support/temporary_data_folder.h"
 
@@ -33,14 +33,11 @@ std::string describe(const std::vector<ModemManagerRig::CallState>& calls) {
   return text;
 }
 
-class ModemRunTest : public ::testing::Test {
+class ModemRunTest : public LineRunTest {
 protected:
   void SetUp() override { setUp(ModemManagerRig::Start::Now); }
 
   void setUp(ModemManagerRig::Start start) {
-    data.write("Documents and Settings/01Acceptdata.txt", "501234567\n");
-    data.write("Documents and Settings/02Rejectdata.txt", "600111222\n");
-    data.write("Documents and Settings/01Acceptdelay.txt", "100\n");
     try {
       rig = std::make_unique<ModemManagerRig>(ModemManagerRig::Log::Debug, start);
     } catch (const std::exception& failure) {
@@ -49,36 +46,18 @@ protected:
   }
 
   // The program on the rig's bus.
-  std::unique_ptr<HeadlessRun> launch() {
-    auto program =
-        std::make_unique<HeadlessRun>(data.path(), runtime.path(), std::vector<std::string>{"--phone", "modem"},
-                                      std::vector<std::string>{"DBUS_SYSTEM_BUS_ADDRESS=" + rig->busAddress()});
-    program->keepTrayEvents = true;
-    return program;
-  }
+  std::unique_ptr<HeadlessRun> launch() { return launchOn("modem", "DBUS_SYSTEM_BUS_ADDRESS=" + rig->busAddress()); }
 
   // The program on the rig's modem, once it has found it (and is in Silent, if asked).
   std::unique_ptr<HeadlessRun> start(bool silent = false) {
     auto program = launch();
     EXPECT_TRUE(program->waitForEvent("modem: using " + rig->modemPath()));
-    if (silent) {
-      program->send("tray\nmenu 32791\n");
-      EXPECT_TRUE(program->waitForEvent("tray NIM_MODIFY icon 178"));  // the Silent icon
-    }
+    if (silent) goSilent(*program);
     return program;
-  }
-
-  std::vector<std::string> finish(HeadlessRun& program) {
-    int exitStatus = -1;
-    auto events = program.finish(exitStatus);
-    EXPECT_EQ(exitStatus, 0);
-    return events;
   }
 
   FakeAtModem& modem() { return rig->modem(); }
 
-  TemporaryDataFolder data;
-  TemporaryDataFolder runtime;
   std::unique_ptr<ModemManagerRig> rig;
 };
 

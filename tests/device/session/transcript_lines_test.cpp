@@ -48,6 +48,9 @@ TEST(TranscriptLinesTest, EachPhoneEventHasItsLineWithOutsideTextsEscaped) {
       {{Kind::BusUnreachable, {}, "refused\t\"x\""},
        "modem: cannot connect to the bus: refused\\t\\\"x\\\"; trying again every 5 s"},
       {{Kind::ModemManagerUnfollowed, {}, "gone"}, "modem: cannot follow ModemManager: gone; trying again every 5 s"},
+      {{Kind::NoSessionBus, {}, "no address"}, "calls: no session bus: no address; trying again every 5 s"},
+      {{Kind::CallsFollowed, {}, ":1.7"}, "calls: following GNOME Calls at :1.7"},
+      {{Kind::NoCalls}, "calls: GNOME Calls is not running"},
   };
   for (const auto& row : rows) EXPECT_EQ(phoneEventLine(row.event), row.line);
 }
