@@ -15,6 +15,8 @@ import tempfile
 import time
 
 TERVALO, EXAMPLE_DATA = sys.argv[1], sys.argv[2]
+# Seconds for each start and step: far above what one takes, for a machine under load.
+LIMIT = 30
 started = []
 
 
@@ -76,23 +78,23 @@ def main(folder):
 
     xvfb = start(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"], env,
                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    env["DISPLAY"] = ":" + read_line(xvfb.stdout, 10, "Xvfb")
+    env["DISPLAY"] = ":" + read_line(xvfb.stdout, LIMIT, "Xvfb")
     bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1",
                  "--address=unix:path=" + os.path.join(folder, "bus")], env,
                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, 10, "the session bus")
+    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, LIMIT, "the session bus")
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env, stderr=subprocess.DEVNULL)
 
     def a11y_bus_up():
         asked = subprocess.run(["gdbus", "call", "--session", "-d", "org.a11y.Bus", "-o", "/org/a11y/bus",
                                 "-m", "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True)
         return asked.returncode == 0
-    wait_for(a11y_bus_up, 10, "the accessibility bus did not start")
+    wait_for(a11y_bus_up, LIMIT, "the accessibility bus did not start")
 
     os.environ.update(env)
     import pyatspi  # after the environment names the private buses
     # The registry, started by the bus on first use, is up before the program looks for it.
-    wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 10, "the accessibility registry did not start")
+    wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, LIMIT, "the accessibility registry did not start")
 
     start([TERVALO, "--data-dir", data, "--contacts", "none", "--show"], env,
           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -104,14 +106,14 @@ def main(folder):
             if app is not None and app.name == "Tervalo":
                 return app
         return None
-    app = wait_for(application, 20, "Tervalo is not on the accessibility bus")
+    app = wait_for(application, LIMIT, "Tervalo is not on the accessibility bus")
 
     def screen():
         for node in walk(app):
             if node.name == "Phone screen":
                 return node
         return None
-    phone = wait_for(screen, 20, "no phone screen in the tree")
+    phone = wait_for(screen, LIMIT, "no phone screen in the tree")
 
     def find(role, name, under=None):
         for node in walk(under or phone):
@@ -120,13 +122,13 @@ def main(folder):
         return None
 
     def press(role, name, under=None):
-        node = wait_for(lambda: find(role, name, under), 10, "no %s %r" % (role, name))
+        node = wait_for(lambda: find(role, name, under), LIMIT, "no %s %r" % (role, name))
         action = node.queryAction()
         if action.getName(0).lower() != "press":
             fail("%s %r offers %r, not press" % (role, name, action.getName(0)))
         action.doAction(0)
 
-    wait_for(lambda: find("push button", "Tervalo"), 10, "the tray icon is not a button named Tervalo")
+    wait_for(lambda: find("push button", "Tervalo"), LIMIT, "the tray icon is not a button named Tervalo")
     lines = wait_for(lambda: [n.queryText().getText(0, -1) for n in walk(phone) if n.getRoleName() == "label"
                               and n.name.split(":")[0] in ("Auto response", "Auto reject", "Delay", "Mode")]
                      if len([n for n in walk(phone) if n.getRoleName() == "label"]) >= 4 else None,
@@ -145,23 +147,23 @@ def main(folder):
     pyatspi.Registry.registerEventListener(hear, "object:state-changed:focused", "object:text-changed")
 
     def announced(kind, name, what):
-        wait_for(lambda: any(k.startswith(kind) and n == name for k, n in heard), 10, what + " was not announced")
+        wait_for(lambda: any(k.startswith(kind) and n == name for k, n in heard), LIMIT, what + " was not announced")
 
     press("menu item", "Options")
     press("menu item", "Auto response list")
-    dialog = wait_for(lambda: find("dialog", "Tervalo list"), 10, "the list dialog did not open")
+    dialog = wait_for(lambda: find("dialog", "Tervalo list"), LIMIT, "the list dialog did not open")
     press("push button", "Add", dialog)
-    entry = wait_for(lambda: find("dialog", "Enter mobile number"), 10, "the number entry did not open")
-    field = wait_for(lambda: find("text", "Enter mobile number", entry), 10, "no number field named by its dialog")
+    entry = wait_for(lambda: find("dialog", "Enter mobile number"), LIMIT, "the number entry did not open")
+    field = wait_for(lambda: find("text", "Enter mobile number", entry), LIMIT, "no number field named by its dialog")
     announced("object:state-changed:focused", "Enter mobile number", "the focus on the number field")
     if "EditableText" not in pyatspi.listInterfaces(field):
         fail("the number field offers %r" % pyatspi.listInterfaces(field))
     field.queryEditableText().insertText(0, "60a0-11", 7)
-    wait_for(lambda: field.queryText().getText(0, -1) == "60011", 10,
+    wait_for(lambda: field.queryText().getText(0, -1) == "60011", LIMIT,
              "the number field reads %r, not the digits alone" % field.queryText().getText(0, -1))
     announced("object:text-changed:insert", "Enter mobile number", "the typed digits")
     field.queryEditableText().deleteText(3, 5)
-    wait_for(lambda: field.queryText().getText(0, -1) == "600", 10, "the deletion did not go through")
+    wait_for(lambda: field.queryText().getText(0, -1) == "600", LIMIT, "the deletion did not go through")
     if not field.getState().contains(pyatspi.STATE_FOCUSED):
         fail("the number field is not focused")
 
