@@ -39,6 +39,24 @@ def read_line(stream, limit, what):
     return line
 
 
+def start_x_server(env, folder):
+    """A private Xvfb's display number. A server that another one starting at the
+    same moment beat to its number ends at once; the next try takes another."""
+    log_path = os.path.join(folder, "Xvfb.log")
+    for _ in range(5):
+        with open(log_path, "w") as log:
+            xvfb = start(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"], env,
+                         stdout=subprocess.PIPE, stderr=log)
+        ready, _, _ = select.select([xvfb.stdout], [], [], LIMIT)
+        number = os.read(xvfb.stdout.fileno(), 4096).decode().strip() if ready else ""
+        if number:
+            return number
+        xvfb.kill()
+        xvfb.wait()
+    with open(log_path) as log:
+        fail("Xvfb did not start; it said:\n" + log.read()[-2000:])
+
+
 def wait_for(condition, limit, what):
     """Polls `condition`, taking the bus's events meanwhile, for `limit` seconds."""
     from gi.repository import GLib
@@ -76,9 +94,7 @@ def main(folder):
     env.update(XDG_RUNTIME_DIR=runtime, TERVALO_RUNTIME_DIR=os.path.join(folder, "tervalo-runtime"),
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
 
-    xvfb = start(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"], env,
-                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    env["DISPLAY"] = ":" + read_line(xvfb.stdout, LIMIT, "Xvfb")
+    env["DISPLAY"] = ":" + start_x_server(env, folder)
     bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1",
                  "--address=unix:path=" + os.path.join(folder, "bus")], env,
                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
