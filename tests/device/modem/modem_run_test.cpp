@@ -226,7 +226,8 @@ protected:
 TEST_F(ModemRunLateBusTest, TheBusIsFollowedOnceItComesAndTheFirstRingIsAnswered) {
   const auto launched = std::chrono::steady_clock::now();
   auto program = launch();
-  ASSERT_TRUE(program->waitForEvent("tray NIM_ADD icon 177"));
+  ASSERT_TRUE(program->waitForEvent("tray NIM_ADD icon 177"))
+      << ::testing::PrintToString(program->events()) << ::testing::PrintToString(program->errors());
   std::this_thread::sleep_until(launched + 6s);
   ASSERT_NO_THROW(rig->start());
   ASSERT_TRUE(program->waitForEvent("modem: using " + rig->modemPath()));
