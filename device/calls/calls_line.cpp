@@ -1,11 +1,11 @@
 #include "device/calls/calls_line.h"
 
-#include "device/calls/call_number.h"
 #include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
 #include "platform/crt/utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -72,7 +72,33 @@ const char* outcomeWords(Phase phase) {
   return "the call left its state";
 }
 
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; });
+}
+
+// The user of a SIP URI: without its scheme, host, password or parameters. An
+// address without a user (sip:host) has none.
+std::string sipUser(std::string_view uri) {
+  for (std::string_view scheme : {"sips:", "sip:"})
+    if (startsWithNoCase(uri, scheme)) {
+      uri.remove_prefix(scheme.size());
+      break;
+    }
+  const auto at = uri.find('@');
+  if (at == std::string_view::npos) return {};
+  std::string_view user = uri.substr(0, at);
+  user = user.substr(0, user.find_first_of(";:"));
+  return std::string(user);
+}
+
 }  // namespace
+
+std::string callNumber(std::string_view protocol, std::string_view id) {
+  if (protocol == "sip" || startsWithNoCase(id, "sip:") || startsWithNoCase(id, "sips:")) return sipUser(id);
+  return std::string(id);
+}
 
 struct CallsLine::Call {
   explicit Call(GDBusProxy* callProxy)

@@ -4,7 +4,7 @@
 // the program, and the line's operations the phone's shell asks for.
 //
 // - An inbound call ringing (State 5) raises "Status" bit 16 with its number
-//   (call_number.h) at once: GNOME Calls fixes a call's Id when it makes it,
+//   (callNumber) at once: GNOME Calls fixes a call's Id when it makes it,
 //   so no number comes later. An active or held call raises bit 29.
 // - Answer is Accept, reject is Hangup, on that call alone. GNOME Calls' reply
 //   says nothing of what it did, so each is confirmed by the State that
@@ -22,7 +22,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The number the lists match a GNOME Calls call by: a cellular call's Id as it
+// stands; a SIP call's user part (sip:+48501234567@host;user=phone gives
+// +48501234567), so that SIP callers match the same lists. An empty result is a
+// withheld caller.
+std::string callNumber(std::string_view protocol, std::string_view id);
 
 class CallsLine final : private CallControls {
 public:

@@ -1,6 +1,6 @@
 // The number the lists match a GNOME Calls call by.
 
-#include "device/calls/call_number.h"
+#include "device/calls/calls_line.h"
 
 #include <gtest/gtest.h>
 
