@@ -25,8 +25,6 @@ using ::testing::IsEmpty;
 constexpr unsigned kActive = 1;
 constexpr unsigned kIncoming = 5;
 
-const auto hangUpOfTheOnlyCall = ::testing::AnyOf("AT+CHUP", "AT+CHLD=11");
-
 class CallsRunTest : public LineRunTest {
 protected:
   void SetUp() override {
@@ -77,7 +75,7 @@ TEST_F(CallsRunTest, CellularCallersAreAnsweredAndRejectedByTheLists) {
   modem().ring("+48600111222");
   ASSERT_TRUE(program->waitForEvent("ring +48600111222"));
   ASSERT_TRUE(program->waitForEvent("rejected"));
-  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
+  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall()));
   waitForNoCalls();
 
   goSilent(*program);
@@ -87,7 +85,7 @@ TEST_F(CallsRunTest, CellularCallersAreAnsweredAndRejectedByTheLists) {
     modem().ring(number);
     ASSERT_TRUE(program->waitForEvent(number.empty() ? "ring withheld" : "ring " + number));
     ASSERT_TRUE(program->waitForEvent("rejected"));
-    EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
+    EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall()));
     waitForNoCalls();
   }
   auto events = finish(*program);

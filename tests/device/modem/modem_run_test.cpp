@@ -23,10 +23,6 @@ using ::testing::IsEmpty;
 constexpr int kCallActive = 4;
 constexpr int kCallTerminated = 7;
 
-// Before ModemManager's first call-list poll (about 2 s after the ring) its
-// hang-up is AT+CHUP, after it AT+CHLD=11; with one call either is right.
-const auto hangUpOfTheOnlyCall = ::testing::AnyOf("AT+CHUP", "AT+CHLD=11");
-
 std::string describe(const std::vector<ModemManagerRig::CallState>& calls) {
   std::string text;
   for (const auto& call : calls) text += call.path + " state " + std::to_string(call.state) + "\n";
@@ -95,7 +91,7 @@ TEST_F(ModemRunTest, ARejectedCallerIsHungUp) {
   auto program = start();
   modem().ring("+48600111222");
   ASSERT_TRUE(program->waitForEvent("rejected"));
-  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
+  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall()));
   EXPECT_TRUE(
       rig->waitForCalls([](const auto& calls) { return calls.size() == 1 && calls[0].state == kCallTerminated; }, 30s));
   finish(*program);
@@ -106,7 +102,7 @@ TEST_F(ModemRunTest, AWithheldCallerInSilentIsRejected) {
   modem().ring("");
   ASSERT_TRUE(program->waitForEvent("ring withheld"));
   ASSERT_TRUE(program->waitForEvent("rejected"));
-  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall));
+  EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall()));
   finish(*program);
 }
 
