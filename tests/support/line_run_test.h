@@ -7,11 +7,16 @@
 #include "tests/support/headless_run.h"
 #include "tests/support/temporary_data_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// Before ModemManager's first call-list poll (about 2 s after the ring) its
+// hang-up is AT+CHUP, after it AT+CHLD=11; with one call either is right.
+inline auto hangUpOfTheOnlyCall() { return ::testing::AnyOf("AT+CHUP", "AT+CHLD=11"); }
 
 class LineRunTest : public ::testing::Test {
 protected:

@@ -8,17 +8,11 @@
 #include "tests/support/modem/fake_at_modem.h"
 #include "tests/support/modem/private_bus.h"
 
-#include <gmock/gmock.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
-
-// Before ModemManager's first call-list poll (about 2 s after the ring) its
-// hang-up is AT+CHUP, after it AT+CHLD=11; with one call either is right.
-inline auto hangUpOfTheOnlyCall() { return ::testing::AnyOf("AT+CHUP", "AT+CHLD=11"); }
 
 class ModemManagerRig {
 public:
