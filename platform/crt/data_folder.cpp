@@ -1,5 +1,6 @@
 #include "platform/crt/data_folder.h"
 
+#include "platform/base/user_folders.h"
 #include "platform/crt/file_system.h"
 
 #include <cerrno>
@@ -13,16 +14,12 @@ std::string chosenFolder;
 
 std::string environmentFolder() {
   if (const char* folder = std::getenv("TERVALO_DATA_DIR"); folder && *folder) return folder;
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/tervalo";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tervalo";
-  return "tervalo";
+  return userFolder("XDG_DATA_HOME", ".local/share").value_or("tervalo");
 }
 
 // Makes `folder` and any missing folder above it.
 bool makeFolders(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
-    currentFileSystem().mkdir(folder.substr(0, slash), 0700);
-  }
+  forEachFolderAbove(folder, [](const std::string& above) { currentFileSystem().mkdir(above, 0700); });
   return currentFileSystem().mkdir(folder, 0700);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/instance/runtime_folder.h"
 
+#include "platform/base/user_folders.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,12 +22,6 @@ std::optional<std::string> usualFolder() {
   return "/tmp/tervalo-" + std::to_string(geteuid());
 }
 
-std::optional<std::string> cacheFolder() {
-  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return std::string(cache) + "/tervalo";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/tervalo";
-  return std::nullopt;
-}
-
 std::string failed(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 // Empty when `path` is a folder of ours with mode 0700, made so if missing; else why not.
@@ -44,12 +40,6 @@ std::string problemWith(const std::string& path) {
   return "";
 }
 
-// The folders above `path` that are missing, made for the user alone.
-void makeFoldersAbove(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-    mkdir(path.substr(0, slash).c_str(), 0700);
-}
-
 }  // namespace
 
 SharedWindowFolder chooseSharedWindowFolder() {
@@ -59,9 +49,9 @@ SharedWindowFolder chooseSharedWindowFolder() {
   if (problem.empty()) return {usual, ""};
   std::string note = "warning: the runtime folder " + *usual + " is not used (" + problem + ")";
   const std::string unmet = ": a start on another data folder will not find this one";
-  std::optional<std::string> standIn = cacheFolder();
+  std::optional<std::string> standIn = userFolder("XDG_CACHE_HOME", ".cache");
   if (!standIn) return {std::nullopt, note + ", and there is no cache folder to use instead" + unmet};
-  makeFoldersAbove(*standIn);
+  forEachFolderAbove(*standIn, [](const std::string& folder) { mkdir(folder.c_str(), 0700); });
   std::string standInProblem = problemWith(*standIn);
   if (standInProblem.empty()) return {standIn, note + "; " + *standIn + " instead"};
   return {std::nullopt, note + ", nor is " + *standIn + " (" + standInProblem + ")" + unmet};
