@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* callsName = "org.gnome.Calls";
 constexpr auto startLimit = std::chrono::seconds(30);  // generous: CI machines may be busy
+constexpr int displayTries = 20;                       // Xvfb ending at once on each: something else is wrong
 
 // Where a UDP port of this host is bound, as the system shows it; "" for nowhere.
 std::string boundAddress(int port) {
@@ -38,16 +39,19 @@ std::string boundAddress(int port) {
 // An X display of its own: the first number no other server holds.
 GnomeCallsRig::GnomeCallsRig(const std::string& modemBus) : modemBus_(modemBus) {
   try {
-    for (int number = 100 + getpid() % 400; !xServer_; ++number) {
+    const int first = 100 + getpid() % 400;
+    for (int number = first; !xServer_ && number < first + displayTries; ++number) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      if (std::filesystem::exists(socket)) continue;
       display_ = ":" + std::to_string(number);
-      if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
       auto server = std::make_unique<DaemonProcess>(
           std::vector<std::string>{"Xvfb", display_, "-nolisten", "tcp", "-screen", "0", "640x480x24"},
           std::vector<std::string>{}, folder_.at("Xvfb-" + std::to_string(number) + ".log"));
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      // A server without its socket serves no one: the next number is tried.
       waitUntil([&] { return std::filesystem::exists(socket) || !server->running(); }, startLimit);
-      if (server->running()) xServer_ = std::move(server);
+      if (server->running() && std::filesystem::exists(socket)) xServer_ = std::move(server);
     }
+    if (!xServer_) throw std::runtime_error(failure("Xvfb found no free display"));
     for (const char* folder : {"home", "config/calls", "config/glib-2.0/settings", "data", "cache", "runtime"})
       std::filesystem::create_directories(folder_.at(folder));
     std::filesystem::permissions(folder_.at("runtime"), std::filesystem::perms::owner_all);
