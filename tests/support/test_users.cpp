@@ -81,10 +81,12 @@ bool TestUser::own(const std::string& path) const {
 
 bool becomeUser(uid_t uid, gid_t gid) { return setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0; }
 
-int runAs(const TestUser& user, const std::function<int()>& body) {
+int runAs(uid_t uid, gid_t gid, const std::function<int()>& body) {
   pid_t child = fork();
-  if (child == 0) _exit(becomeUser(user.uid(), user.gid()) ? body() : 100);
+  if (child == 0) _exit(becomeUser(uid, gid) ? body() : 100);
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) != 100 ? WEXITSTATUS(status) : -1;
 }
+
+int runAs(const TestUser& user, const std::function<int()>& body) { return runAs(user.uid(), user.gid(), body); }

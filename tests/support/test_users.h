@@ -37,9 +37,10 @@ private:
   std::string whyNot_;
 };
 
-// Runs `body` in a child process that has become `user`; the child's exit code
-// (body's result), or -1 when it could not become the user or did not end normally.
-// For a process with no other threads: the child runs more than system calls.
+// Runs `body` in a child process that has become the user `uid` (group `gid`); the
+// child's exit code (body's result), or -1 when it could not become the user or did
+// not end normally. In a process with other threads, `body` may make only system calls.
+int runAs(uid_t uid, gid_t gid, const std::function<int()>& body);
 int runAs(const TestUser& user, const std::function<int()>& body);
 // In a child that is about to become `user`: only system calls. False when it can't.
 bool becomeUser(uid_t uid, gid_t gid);

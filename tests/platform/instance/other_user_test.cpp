@@ -13,7 +13,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -26,20 +25,6 @@ protected:
     ASSERT_EQ(geteuid(), 0u) << "running a child as another user needs root; run the tests as root, as CI does";
     SharedWindowTest::SetUp();
   }
-
-  // Runs `body` in a child that has become another user; the child's exit code.
-  template <typename Body>
-  int asOtherUser(Body body) {
-    pid_t child = fork();
-    if (child == 0) {
-      // Only system calls from here on: the parent has other threads.
-      if (!becomeUser(NOBODY, NOBODY)) _exit(100);
-      _exit(body());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
 };
 
 // The peer is opened here and run by its descriptor: the other user may not be able
@@ -50,10 +35,11 @@ TEST_F(OtherUserTest, CannotFindTheWindow) {
   int peer = open(binary.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(peer, 0);
   char* argv[] = {binary.data(), const_cast<char*>("PeerWindow"), const_cast<char*>(title), nullptr};
-  EXPECT_EQ(asOtherUser([&] {
-              fexecve(peer, argv, environ);
-              return 101;
-            }),
+  EXPECT_EQ(runAs(NOBODY, NOBODY,
+                  [&] {
+                    fexecve(peer, argv, environ);
+                    return 101;
+                  }),
             PEER_NOT_FOUND);
   close(peer);
 }
@@ -67,7 +53,7 @@ TEST_F(OtherUserTest, ConnectionIsRefusedByItsCredentials) {
   sockaddr_un address = *socketAddress(path);
   RemoteRequest show;
 
-  int result = asOtherUser([&] {
+  int result = runAs(NOBODY, NOBODY, [&] {
     int connection = socket(AF_UNIX, SOCK_SEQPACKET, 0);
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return 10;
     // The listener may have closed it already.
