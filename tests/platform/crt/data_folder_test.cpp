@@ -1,6 +1,7 @@
 #include "platform/crt/data_folder.h"
 #include "platform/crt/data_folder_lock.h"
 #include "tests/support/failing_file_system.h"
+#include "tests/support/saved_environment.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_users.h"
 
@@ -9,31 +10,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
-// Sets environment variables for one test and puts them back after it.
+// Clears environment variables for one test and puts them back after it.
 class Environment : public testing::Test {
 protected:
   void SetUp() override {
-    for (const char* name : names) {
-      const char* value = std::getenv(name);
-      saved.emplace_back(value ? value : "", value != nullptr);
-      unsetenv(name);
-    }
-  }
-  void TearDown() override {
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-      if (saved[i].second)
-        setenv(names[i], saved[i].first.c_str(), 1);
-      else
-        unsetenv(names[i]);
-    }
+    for (const char* name : names) unsetenv(name);
   }
   static constexpr const char* names[] = {"TERVALO_DATA_DIR", "XDG_DATA_HOME", "HOME"};
-  std::vector<std::pair<std::string, bool>> saved;
+  SavedEnvironment saved{names};
 };
 
 TEST_F(Environment, FolderComesFromTheEnvironmentUnlessSet) {

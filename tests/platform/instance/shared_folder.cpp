@@ -20,10 +20,6 @@ SharedWindowTest* SharedWindowTest::running = nullptr;
 void SharedWindowTest::SetUp() {
   resetWindowSystem();
   running = this;
-  for (const char* name : settingNames) {
-    const char* setting = std::getenv(name);
-    savedSettings.push_back(setting ? std::optional<std::string>(setting) : std::nullopt);
-  }
   char pattern[] = "/tmp/tervalo-instance-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
   folder = pattern;
@@ -45,12 +41,6 @@ void SharedWindowTest::TearDown() {
   running = nullptr;
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   std::filesystem::remove_all(folder);
-  for (std::size_t i = 0; i < std::size(settingNames); ++i) {
-    if (savedSettings[i])
-      setenv(settingNames[i], savedSettings[i]->c_str(), 1);
-    else
-      unsetenv(settingNames[i]);
-  }
 }
 
 LRESULT SharedWindowTest::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

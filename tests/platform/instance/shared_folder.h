@@ -6,6 +6,7 @@
 // for the windows.
 
 #include "platform/window/api.h"
+#include "tests/support/saved_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -47,5 +48,5 @@ private:
   static LRESULT procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static SharedWindowTest* running;
   static constexpr const char* settingNames[] = {"TERVALO_RUNTIME_DIR", "XDG_CACHE_HOME"};
-  std::vector<std::optional<std::string>> savedSettings;
+  SavedEnvironment savedSettings{settingNames};
 };

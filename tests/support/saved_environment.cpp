@@ -1,0 +1,19 @@
+#include "tests/support/saved_environment.h"
+
+#include <cstdlib>
+
+SavedEnvironment::SavedEnvironment(std::span<const char* const> names) {
+  for (const char* name : names) {
+    const char* value = std::getenv(name);
+    saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+  }
+}
+
+SavedEnvironment::~SavedEnvironment() {
+  for (const auto& [name, value] : saved_) {
+    if (value)
+      setenv(name.c_str(), value->c_str(), 1);
+    else
+      unsetenv(name.c_str());
+  }
+}
