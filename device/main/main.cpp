@@ -18,7 +18,6 @@
 #include "device/main/run_result.h"
 #include "device/main/second_start.h"
 #include "device/main/termination_signals.h"
-#include "device/modem/modem_notices.h"
 #include "device/modem/modem_phone.h"
 #include "device/phone/simulated_phone.h"
 #include "device/qt/screen_shot.h"
@@ -127,18 +126,10 @@ PhoneEventSink intoTranscript(Transcript& transcript) {
   return [&transcript](DWORD time, const PhoneEvent& event) { transcript.write(time, phoneEventLine(event)); };
 }
 
-// Lives as long as the process: the modem's thread tells it its events until the phone stops.
-std::unique_ptr<ModemNotices> modemNotices;
-
 std::unique_ptr<PhoneBackEnd> choosePhone(const Options& options, PhoneEventSink log) {
-  if (options.phone == PhoneKind::Modem) {
-    modemNotices = std::make_unique<ModemNotices>();
-    auto both = [log = std::move(log), notices = modemNotices->sink()](DWORD time, const PhoneEvent& event) {
-      log(time, event);
-      notices(time, event);
-    };
-    return std::make_unique<ModemPhone>(ModemSettings{"", options.modemId}, std::move(both));
-  }
+  if (options.phone == PhoneKind::Modem)
+    return std::make_unique<ModemPhone>(ModemSettings{.busAddress = "", .modemId = options.modemId, .notices = true},
+                                        std::move(log));
   if (options.phone == PhoneKind::Calls) return std::make_unique<CallsPhone>("", std::move(log));
   return std::make_unique<SimulatedPhone>(std::move(log));
 }

@@ -1,5 +1,6 @@
 #include "device/modem/modem_line.h"
 
+#include "device/modem/glib_timer.h"
 #include "device/phone/phone_back_end.h"
 #include "platform/base/clock.h"
 #include "platform/crt/utf8.h"
@@ -25,25 +26,11 @@ CallProgress::Phase phaseOf(MMCallState state, bool incoming) {
   return state == MM_CALL_STATE_TERMINATED ? Phase::Ended : Phase::Other;
 }
 
-GSource* startTimer(guint ms, GSourceFunc function, gpointer data) {
-  GSource* source = g_timeout_source_new(ms);
-  g_source_set_callback(source, function, data, nullptr);
-  g_source_attach(source, g_main_context_get_thread_default());
-  return source;
-}
-
 // An error's message for one event: without the D-Bus error's name, or the
 // line end some services put after it.
 std::string failureText(GError* error) {
   g_dbus_error_strip_remote_error(error);
   return g_strchomp(error->message);
-}
-
-void stopTimer(GSource*& source) {
-  if (!source) return;
-  g_source_destroy(source);
-  g_source_unref(source);
-  source = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "device/modem/modem_notices.h"
 
+#include "device/modem/glib_timer.h"
+
 #include <gio/gio.h>
 
 #include <cstdlib>
@@ -21,19 +23,20 @@ bool sessionBusThere() {
   return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
 }
 
-Notice refusal(Kind kind, const std::string& message) {
+}  // namespace
+
+ModemNotices::Notice ModemNotices::refusal(const PhoneEvent& event) {
+  const Kind kind = event.kind;
   const char* what = kind == Kind::AnswerFailed ? "answer" : kind == Kind::RejectFailed ? "reject" : "hang up";
   const char* summary = kind == Kind::AnswerFailed   ? "Answer refused"
                         : kind == Kind::RejectFailed ? "Rejection refused"
                                                      : "Hang-up refused";
   return Notice{summary, std::string("The system did not allow Tervalo to ") + what +
-                             " the call (run Tervalo in the phone's own session): " + message};
+                             " the call (run Tervalo in the phone's own session): " + event.detail};
 }
 
-}  // namespace
-
 ModemNotices::~ModemNotices() {
-  if (grace_) g_source_destroy(grace_), g_source_unref(grace_);
+  stopTimer(grace_);
   if (cancellable_) g_cancellable_cancel(cancellable_), g_object_unref(cancellable_);
   if (bus_) g_object_unref(bus_);
 }
@@ -46,7 +49,7 @@ void ModemNotices::take(const PhoneEvent& event) {
     case Kind::AnswerFailed:
     case Kind::RejectFailed:
     case Kind::EndFailed:
-      if (event.unauthorised) tell(refusal(event.kind, event.detail));
+      if (event.unauthorised) tell(refusal(event));
       break;
     default: break;
   }
@@ -57,30 +60,23 @@ void ModemNotices::take(const PhoneEvent& event) {
 void ModemNotices::stand(Standing standing) {
   if (standing == standing_) return;
   standing_ = standing;
-  if (grace_) {
-    g_source_destroy(grace_);
-    g_source_unref(grace_);
-    grace_ = nullptr;
-  }
+  stopTimer(grace_);
   if (standing == Standing::Used) {
     told_ = Standing::Used;
     return;
   }
   if (standing == told_) return;
-  grace_ = g_timeout_source_new(graceMs);
-  g_source_set_callback(
-      grace_,
+  grace_ = startTimer(
+      graceMs,
       +[](gpointer notices) {
         static_cast<ModemNotices*>(notices)->graceOver();
         return gboolean(G_SOURCE_REMOVE);
       },
-      this, nullptr);
-  g_source_attach(grace_, g_main_context_get_thread_default());
+      this);
 }
 
 void ModemNotices::graceOver() {
-  g_source_unref(grace_);
-  grace_ = nullptr;
+  stopTimer(grace_);
   told_ = standing_;
   if (standing_ == Standing::NoVoiceModem)
     tell({"No voice modem", "Tervalo cannot take calls: there is no modem with voice calls."});
@@ -92,8 +88,7 @@ void ModemNotices::tell(Notice notice) {
   if (bus_) return send(notice);
   if (!sessionBusThere()) return;
   waiting_.push_back(std::move(notice));
-  if (connecting_) return;
-  connecting_ = true;
+  if (cancellable_) return;  // on its way
   cancellable_ = g_cancellable_new();
   g_bus_get(
       G_BUS_TYPE_SESSION, cancellable_,

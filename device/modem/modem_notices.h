@@ -17,32 +17,27 @@ typedef struct _GCancellable GCancellable;
 typedef struct _GDBusConnection GDBusConnection;
 typedef struct _GSource GSource;
 
-struct Notice {
-  std::string summary;
-  std::string body;  // plain text
-
-  bool operator==(const Notice&) const = default;
-};
-
 class ModemNotices {
 public:
-  static constexpr unsigned graceMs = 10000;
-
   ModemNotices() = default;
-  // After the modem's thread has stopped.
+  // On the modem's thread, once it tells no more events.
   ~ModemNotices();
   ModemNotices(const ModemNotices&) = delete;
   ModemNotices& operator=(const ModemNotices&) = delete;
 
-  // For the modem: its events, on its thread.
-  PhoneEventSink sink() {
-    return [this](DWORD, const PhoneEvent& event) { take(event); };
-  }
+  // The modem's events, on its thread.
+  void take(const PhoneEvent& event);
 
 private:
   enum class Standing { Unknown, Used, NoVoiceModem, NoModemManager };
+  struct Notice {
+    std::string summary;
+    std::string body;  // plain text
+  };
 
-  void take(const PhoneEvent& event);
+  static constexpr unsigned graceMs = 10000;
+
+  static Notice refusal(const PhoneEvent& event);
   void stand(Standing standing);
   void graceOver();
   void tell(Notice notice);
@@ -51,8 +46,7 @@ private:
   Standing standing_ = Standing::Unknown;
   Standing told_ = Standing::Unknown;
   GSource* grace_ = nullptr;
-  GCancellable* cancellable_ = nullptr;
+  GCancellable* cancellable_ = nullptr;  // once the session bus is asked for
   GDBusConnection* bus_ = nullptr;
-  bool connecting_ = false;
   std::vector<Notice> waiting_;  // until the session bus is connected
 };

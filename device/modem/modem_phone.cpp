@@ -1,6 +1,7 @@
 #include "device/modem/modem_phone.h"
 
 #include "device/modem/modem_line.h"
+#include "device/modem/modem_notices.h"
 #include "device/phone/bus_connection.h"
 #include "platform/base/clock.h"
 
@@ -28,7 +29,8 @@ std::string takeMessage(GError* error) {
 // The modem's side of the phone, on the loop's thread.
 class ModemPhone::Follower final : public LinePhone::Line {
 public:
-  Follower(ModemSettings settings, PhoneEventSink events) : settings_(std::move(settings)), events_(std::move(events)) {
+  Follower(ModemSettings settings, PhoneEventSink events)
+      : settings_(std::move(settings)), events_(withNotices(std::move(events))) {
     bus_.emplace(
         BusConnection::Bus::System, settings_.busAddress,
         [this](GDBusConnection* connection) { return follow(connection); }, [this] { unfollow(); },
@@ -42,6 +44,16 @@ public:
   }
 
 private:
+  // The notices hear every event of the modem, the line's and the follower's alike.
+  PhoneEventSink withNotices(PhoneEventSink events) {
+    if (!settings_.notices) return events;
+    notices_.emplace();
+    return [this, events = std::move(events)](DWORD time, const PhoneEvent& event) {
+      if (events) events(time, event);
+      notices_->take(event);
+    };
+  }
+
   std::optional<PhoneEvent> follow(GDBusConnection* connection) {
     GError* error = nullptr;
     manager_ = mm_manager_new_sync(connection, G_DBUS_OBJECT_MANAGER_CLIENT_FLAGS_DO_NOT_AUTO_START, nullptr, &error);
@@ -122,6 +134,7 @@ private:
   }
 
   ModemSettings settings_;
+  std::optional<ModemNotices> notices_;  // before the events that reach it, and after them to go
   PhoneEventSink events_;
   std::optional<BusConnection> bus_;
   MMManager* manager_ = nullptr;

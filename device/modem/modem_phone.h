@@ -12,6 +12,7 @@
 struct ModemSettings {
   std::string busAddress;  // empty: the system bus
   std::string modemId;     // an index or object path; empty: the first modem with voice calls
+  bool notices = false;    // the desktop is told what keeps the modem from taking calls (modem_notices.h)
 };
 
 class ModemPhone final : public LinePhone {
