@@ -101,8 +101,9 @@ std::string callNumber(std::string_view protocol, std::string_view id) {
 }
 
 struct CallsLine::Call {
-  explicit Call(GDBusProxy* callProxy)
-      : proxy(G_DBUS_PROXY(g_object_ref(callProxy))),
+  Call(CallsLine& callsLine, GDBusProxy* callProxy)
+      : line(callsLine),
+        proxy(G_DBUS_PROXY(g_object_ref(callProxy))),
         inbound(inboundOf(proxy)),
         number(callNumber(stringProperty(proxy, "Protocol"), stringProperty(proxy, "Id"))),
         progress(phaseOf(stateOf(proxy), inbound)) {}
@@ -120,6 +121,7 @@ struct CallsLine::Call {
     confirmTimer = nullptr;
   }
 
+  CallsLine& line;  // for its confirmation timer
   GDBusProxy* proxy;
   bool inbound;
   std::string number;  // empty: withheld
@@ -184,7 +186,7 @@ void CallsLine::add(GDBusObject* object) {
   GDBusProxy* proxy = G_DBUS_PROXY(interface);
   if (!find(proxy)) {
     g_dbus_proxy_set_default_timeout(proxy, operationTimeoutMs);
-    Call& call = *calls_.emplace_back(std::make_unique<Call>(proxy));
+    Call& call = *calls_.emplace_back(std::make_unique<Call>(*this, proxy));
     moveTo(call, stateOf(proxy));
   }
   g_object_unref(interface);
@@ -218,17 +220,15 @@ CallsLine::Call* CallsLine::find(GDBusProxy* proxy) {
 void CallsLine::moveTo(Call& call, guint state) {
   const Phase phase = phaseOf(state, call.inbound);
   std::optional<PhoneEvent> failed;
-  bool rejected = false;
   std::optional<Kind> moved = call.progress.moveTo(phase);
   if (call.confirmTimer && phase != call.askedIn) {
     call.stopConfirming();
     const Phase wanted = call.failure == Kind::AnswerFailed ? Phase::InProgress : Phase::Ended;
     if (phase != wanted) failed = PhoneEvent{call.failure, {}, outcomeWords(phase)};
-    rejected = call.failure == Kind::RejectFailed;
-  }
-  if (rejected) {
-    const std::optional<Kind> outcome = call.progress.rejectionReplied(!failed);
-    if (phase == Phase::Ended) moved = outcome;
+    if (call.failure == Kind::RejectFailed) {
+      const std::optional<Kind> outcome = call.progress.rejectionReplied(!failed);
+      if (phase == Phase::Ended) moved = outcome;
+    }
   }
   std::optional<PhoneEvent> rang = call.progress.ring(call.number);
   if (rang || moved) shell_.callEvent();
@@ -283,19 +283,12 @@ void CallsLine::ask(Call& call, Kind failure) {
   g_source_set_callback(
       call.confirmTimer,
       +[](gpointer data) {
-        auto* self = static_cast<std::pair<CallsLine*, Call*>*>(data);
-        Call& unconfirmed = *self->second;
-        CallsLine& line = *self->first;
-        unconfirmed.stopConfirming();
-        line.tell(PhoneEvent{unconfirmed.failure,
-                             {},
-                             std::string("the call was still ") + phaseWords(unconfirmed.askedIn) + " " +
-                                 std::to_string(confirmWithinMs / 1000) + " s later"});
-        if (unconfirmed.failure == Kind::RejectFailed) unconfirmed.progress.rejectionReplied(false);
+        Call& call = *static_cast<Call*>(data);
+        call.line.unconfirmed(call, std::string("the call was still ") + phaseWords(call.askedIn) + " " +
+                                        std::to_string(confirmWithinMs / 1000) + " s later");
         return gboolean(G_SOURCE_REMOVE);
       },
-      new std::pair<CallsLine*, Call*>(this, &call),
-      +[](gpointer data) { delete static_cast<std::pair<CallsLine*, Call*>*>(data); });
+      &call, nullptr);
   g_source_attach(call.confirmTimer, g_main_context_get_thread_default());
   g_dbus_proxy_call(call.proxy, failure == Kind::AnswerFailed ? "Accept" : "Hangup", nullptr,
                     G_DBUS_CALL_FLAGS_NO_AUTO_START, -1, cancellable_, replied,
@@ -316,13 +309,16 @@ void CallsLine::replied(GObject* source, GAsyncResult* result, gpointer data) {
   if (!g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) {
     CallsLine& line = *operation->line;
     Call* call = line.find(operation->proxy);
-    if (call && call->confirmTimer && call->asked == operation->asked) {
-      call->stopConfirming();
-      line.tell(PhoneEvent{call->failure, {}, failureText(error)});
-      if (call->failure == Kind::RejectFailed) call->progress.rejectionReplied(false);
-    }
+    if (call && call->confirmTimer && call->asked == operation->asked) line.unconfirmed(*call, failureText(error));
   }
   g_error_free(error);
+}
+
+// The operation asked of `call` failed without a State to show for it.
+void CallsLine::unconfirmed(Call& call, std::string detail) {
+  call.stopConfirming();
+  tell(PhoneEvent{call.failure, {}, std::move(detail)});
+  if (call.failure == Kind::RejectFailed) call.progress.rejectionReplied(false);
 }
 
 void CallsLine::publish() {

@@ -62,6 +62,7 @@ private:
   Call* untouchedRingingCall() const;  // rings for the program, and no key acted on it
   void ask(Call& call, PhoneEvent::Kind failure);
   static void replied(GObject* source, GAsyncResult* result, gpointer operation);
+  void unconfirmed(Call& call, std::string detail);
   void publish();
   void tell(const PhoneEvent& event);
 
