@@ -79,14 +79,7 @@ void GnomeCallsRig::tearDown() {
 }
 
 std::string GnomeCallsRig::failure(const std::string& what) const {
-  std::string text = what;
-  for (const DaemonProcess* daemon : {xServer_.get(), bus_ ? &bus_->daemon() : nullptr, calls_.get()})
-    if (daemon) {
-      std::string output = daemon->output();
-      if (output.size() > 6000) output = "..." + output.substr(output.size() - 6000);
-      text += "\n--- " + daemon->name() + " said:\n" + output;
-    }
-  return text;
+  return daemonsSaid(what, {xServer_.get(), bus_ ? &bus_->daemon() : nullptr, calls_.get()});
 }
 
 // Both providers' origins: the modem's (once ModemManager shows it) and the SIP account's.

@@ -54,6 +54,18 @@ void DaemonProcess::stop(std::chrono::milliseconds limit) {
   }
 }
 
+std::string daemonsSaid(const std::string& what, std::initializer_list<const DaemonProcess*> daemons) {
+  std::string text = what;
+  for (const DaemonProcess* daemon : daemons)
+    if (daemon) {
+      // The end of a debug log says why; the plugin list before it does not.
+      std::string output = daemon->output();
+      if (output.size() > 6000) output = "..." + output.substr(output.size() - 6000);
+      text += "\n--- " + daemon->name() + " said:\n" + output;
+    }
+  return text;
+}
+
 std::string DaemonProcess::output() const {
   std::ifstream file(logPath_);
   std::ostringstream text;

@@ -3,6 +3,7 @@
 // folder, so that a daemon that fails to start can be reported in its own words.
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,6 @@ private:
   std::string logPath_;
   pid_t pid_ = -1;
 };
+
+// `what`, with the end of what each daemon there (not null) wrote.
+std::string daemonsSaid(const std::string& what, std::initializer_list<const DaemonProcess*> daemons);

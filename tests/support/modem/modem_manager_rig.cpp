@@ -78,15 +78,7 @@ void ModemManagerRig::tearDown() {
 }
 
 std::string ModemManagerRig::failure(const std::string& what) const {
-  std::string text = what;
-  for (const DaemonProcess* daemon : {bus_ ? &bus_->daemon() : nullptr, modemManager_.get()})
-    if (daemon) {
-      // The end of a debug log says why; the plugin list before it does not.
-      std::string output = daemon->output();
-      if (output.size() > 6000) output = "..." + output.substr(output.size() - 6000);
-      text += "\n--- " + daemon->name() + " said:\n" + output;
-    }
-  return text;
+  return daemonsSaid(what, {bus_ ? &bus_->daemon() : nullptr, modemManager_.get()});
 }
 
 void ModemManagerRig::startModemManager() {
