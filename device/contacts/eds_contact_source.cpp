@@ -3,9 +3,9 @@
 #include "device/contacts/eds_books_read.h"
 #include "device/contacts/read_hand_over.h"
 #include "platform/base/thread_name.h"
+#include "platform/instance/session_bus.h"
 
 #include <libebook/libebook.h>
-#include <sys/stat.h>
 
 #include <functional>
 #include <future>
@@ -17,16 +17,6 @@
 namespace {
 
 constexpr const char* registryService = "org.gnome.evolution.dataserver.Sources5";
-
-// Whether the session names a bus: its address, or a bus socket in the user's
-// runtime folder. Anything else would have the bus library try to launch one.
-bool sessionBusNamed() {
-  const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (address && *address) return true;
-  std::string socket = std::string(g_get_user_runtime_dir()) + "/bus";
-  struct stat status {};
-  return stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
-}
 
 // The steps of reaching the registry, each started by the one before: the
 // bus, the registry service on it (started if need be), the registry. A step
@@ -263,7 +253,7 @@ EdsContactSource::EdsContactSource() = default;
 EdsContactSource::~EdsContactSource() = default;
 
 bool EdsContactSource::open() {
-  if (!sessionBusNamed()) return false;
+  if (!sessionBusNamed(g_get_user_runtime_dir())) return false;
   if (!loop_) loop_ = std::make_unique<Loop>();
   return loop_->open();
 }

@@ -1,11 +1,9 @@
 #include "device/modem/modem_notices.h"
 
 #include "device/modem/glib_timer.h"
+#include "platform/instance/session_bus.h"
 
 #include <gio/gio.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -13,15 +11,6 @@ using Kind = PhoneEvent::Kind;
 
 constexpr const char* appName = "Tervalo";
 constexpr const char* appId = TERVALO_APP_ID;  // the launcher's entry and icon
-
-// A session bus to talk to, without starting one: GIO would otherwise launch
-// a bus of its own for a session that has none.
-bool sessionBusThere() {
-  if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code error;
-  return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
-}
 
 }  // namespace
 
@@ -86,7 +75,7 @@ void ModemNotices::graceOver() {
 
 void ModemNotices::tell(Notice notice) {
   if (bus_) return send(notice);
-  if (!sessionBusThere()) return;
+  if (!sessionBusNamed(g_get_user_runtime_dir())) return;
   waiting_.push_back(std::move(notice));
   if (cancellable_) return;  // on its way
   cancellable_ = g_cancellable_new();
