@@ -4,13 +4,12 @@
 
 #include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/temporary_data_folder.h"
 #include "tests/support/test_users.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -148,11 +147,8 @@ TEST_F(OtherUsersTest, ASquattedRuntimeFolderIsPassedOverAndTold) {
 // shows the window. (The first thousand also let the process grow its table of
 // descriptors: on a busy machine the kernel can stall it for seconds doing so.)
 TEST_F(OtherUsersTest, SilentConnectionsKeepNoSecondStartOut) {
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-  limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4096));
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);  // the program inherits it
-  ASSERT_GE(limit.rlim_cur, 1100u) << "a thousand connections need a descriptor limit above 1100";
+  // The program inherits it.
+  ASSERT_GE(raiseDescriptorLimit(4096), 1100u) << "a thousand connections need a descriptor limit above 1100";
   std::string runtime = data.at("runtime");
   HeadlessRun first(data.path(), runtime);
   first.keepTrayEvents = true;
@@ -170,11 +166,7 @@ TEST_F(OtherUsersTest, SilentConnectionsKeepNoSecondStartOut) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   for (int connection : connectThousand()) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd watched{connection, POLLIN, 0};
-    char byte;
-    EXPECT_TRUE(poll(&watched, 1, static_cast<int>(std::max<long long>(left.count(), 0))) == 1 &&
-                recv(connection, &byte, 1, 0) <= 0)
-        << "closed unanswered";
+    EXPECT_TRUE(closedByPeer(connection, left)) << "closed unanswered";
     close(connection);
   }
   std::vector<int> silent = connectThousand();

@@ -5,12 +5,12 @@
 #include "platform/instance/remote_request.h"
 #include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/test_users.h"
 
 #include <cerrno>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,10 +58,7 @@ TEST_F(OtherUserTest, ConnectionIsRefusedByItsCredentials) {
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return 10;
     // The listener may have closed it already.
     if (send(connection, &show, sizeof show, MSG_NOSIGNAL) != ssize_t(sizeof show)) return errno == EPIPE ? 0 : 11;
-    pollfd watched{connection, POLLIN, 0};
-    if (poll(&watched, 1, 10000) != 1) return 12;
-    char byte;
-    return recv(connection, &byte, 1, 0) <= 0 ? 0 : 13;
+    return closedByPeer(connection, std::chrono::seconds(10)) ? 0 : 12;
   });
   ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
   EXPECT_EQ(result, 0) << "connected, then closed unread";

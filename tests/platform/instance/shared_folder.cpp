@@ -1,11 +1,10 @@
 #include "shared_folder.h"
 
 #include "platform/window/window_system.h"
+#include "tests/support/descriptors.h"
 #include "tests/support/spawn_lists.h"
 
-#include <poll.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -94,9 +93,4 @@ std::vector<MSG> SharedWindowTest::takePosted(std::size_t count) {
   return taken;
 }
 
-bool SharedWindowTest::closedByListener(int connection) {
-  pollfd watched{connection, POLLIN, 0};
-  if (poll(&watched, 1, 30000) != 1) return false;
-  char byte;
-  return recv(connection, &byte, 1, 0) <= 0;
-}
+bool SharedWindowTest::closedByListener(int connection) { return closedByPeer(connection, std::chrono::seconds(30)); }

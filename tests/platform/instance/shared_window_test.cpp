@@ -2,6 +2,7 @@
 
 #include "shared_folder.h"
 
+#include "tests/support/descriptors.h"
 #include "tests/support/test_users.h"
 
 #include "platform/instance/remote_request.h"
@@ -11,12 +12,10 @@
 #include "platform/window/window_system.h"
 
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -229,11 +228,7 @@ TEST_F(SharedWindowTest, RequestsOutsideTheWhitelistCloseTheConnection) {
 // closed once it has sent nothing for a while, so that a second start always gets
 // through. A thousand of them (the process may need a higher descriptor limit).
 TEST_F(SharedWindowTest, SilentConnectionsAreClosedAndKeepNoOneOut) {
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-  limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, std::min<rlim_t>(limit.rlim_max, 4096));
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
-  ASSERT_GE(limit.rlim_cur, 2100u) << "a thousand connections need a descriptor limit above 2100 here";
+  ASSERT_GE(raiseDescriptorLimit(4096), 2100u) << "a thousand connections need a descriptor limit above 2100 here";
   createWindow();
   std::vector<int> silent;
   for (int i = 0; i < 1000; ++i) {
