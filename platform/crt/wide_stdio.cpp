@@ -26,8 +26,7 @@ constexpr const char* temporaryMark = ".tmp-";
 // was refused. A file refused for reading is not written either: what the program
 // would save in its place is an empty list, not what the file holds.
 struct KnownFile {
-  int folder = -1;  // open for the rest of the run
-  std::string name;
+  FilePlace place;  // its folder open for the rest of the run
   bool refused = false;
 };
 
@@ -39,16 +38,15 @@ bool isRefused(const std::string& path) {
 }
 
 void forgetFolder(KnownFile& known) {
-  if (known.folder >= 0) currentFileSystem().close(known.folder);
-  known.folder = -1;
+  if (known.place.folder >= 0) currentFileSystem().close(known.place.folder);
+  known.place.folder = -1;
 }
 
-KnownFile& remember(const std::string& path, const FilePlace& place) {
+const FilePlace& remember(const std::string& path, const FilePlace& place) {
   KnownFile& known = knownFiles[path];
   forgetFolder(known);
-  known.folder = place.folder;
-  known.name = place.name;
-  return known;
+  known.place = place;
+  return known.place;
 }
 
 FILE* refuse(const std::string& path, Kind kind, const std::string& reason = {}) {
@@ -83,7 +81,7 @@ FILE* openForReading(const std::string& path, OpenFor use, bool create) {
   if (search.outcome == PlaceSearch::Outcome::refused) return refuse(path, search.refusal, search.reason);
   if (search.outcome != PlaceSearch::Outcome::found) return nullptr;
   FileSystem& files = currentFileSystem();
-  const KnownFile& known = remember(path, search.place);
+  const FilePlace& known = remember(path, search.place);
   std::optional<FileStatus> found = search.place.found;
   if (!found) {
     if (search.place.error != ENOENT || !create) return nullptr;
@@ -113,8 +111,9 @@ FILE* failSave(const std::string& name, const std::string& reason) {
 FILE* failSave(const std::string& name, int error) { return failSave(name, std::strerror(error)); }
 
 // Where a save of `name` goes: where it was found when it was read, else where it is found now.
-const KnownFile* placeToSave(const std::string& name) {
-  if (auto known = knownFiles.find(name); known != knownFiles.end() && known->second.folder >= 0) return &known->second;
+const FilePlace* placeToSave(const std::string& name) {
+  if (auto known = knownFiles.find(name); known != knownFiles.end() && known->second.place.folder >= 0)
+    return &known->second.place;
   PlaceSearch search = findFilePlace(name);
   if (search.outcome == PlaceSearch::Outcome::found) return &remember(name, search.place);
   if (search.outcome == PlaceSearch::Outcome::notReached)
@@ -136,7 +135,7 @@ bool isTemporaryOf(const std::string& entry, const std::string& name) {
 
 // Left by a run that died while saving. Only one process saves the files of a data
 // folder (it holds the folder's lock), so no other save can be using them.
-void removeLeftoverTemporaries(const KnownFile& place) {
+void removeLeftoverTemporaries(const FilePlace& place) {
   FileSystem& files = currentFileSystem();
   for (const std::string& entry : files.listAt(place.folder))
     if (isTemporaryOf(entry, place.name)) files.removeAt(place.folder, entry);
@@ -144,7 +143,7 @@ void removeLeftoverTemporaries(const KnownFile& place) {
 
 // A new file beside the target with a name no other save uses, made exclusively; -1
 // with errno set when none can be made.
-int createTemporary(const KnownFile& place, std::string& temporary) {
+int createTemporary(const FilePlace& place, std::string& temporary) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = place.name + temporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
@@ -164,7 +163,7 @@ int createTemporary(const KnownFile& place, std::string& temporary) {
 // (mode 0600): the lists are personal data.
 FILE* openForReplacing(const std::string& name) {
   if (isRefused(name)) return nullptr;
-  const KnownFile* place = placeToSave(name);
+  const FilePlace* place = placeToSave(name);
   if (!place) return nullptr;
   FileSystem& files = currentFileSystem();
   if (std::optional<FileStatus> found = files.statusAt(place->folder, place->name)) {
