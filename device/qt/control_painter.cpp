@@ -1,5 +1,6 @@
 #include "device/qt/control_painter.h"
 
+#include "device/qt/screen_fit.h"
 #include "device/qt/screen_look.h"
 #include "device/qt/shared_images.h"
 #include "platform/controls/button.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QRect rectOf(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 
 QString textOf(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));

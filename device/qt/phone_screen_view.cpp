@@ -204,10 +204,7 @@ QVariant PhoneScreenView::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImEnabled: return true;
     case Qt::ImHints:
       return static_cast<int>(edit->style & ES_NUMBER ? Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText : Qt::ImhNone);
-    case Qt::ImCursorRectangle: {
-      const RECT& at = edit->rect;
-      return fit().toWidget(QRect(at.left, at.top, at.right - at.left, at.bottom - at.top));
-    }
+    case Qt::ImCursorRectangle: return fit().toWidget(rectOf(edit->rect));
     case Qt::ImSurroundingText: return QString::fromStdU16String(edit->text);
     case Qt::ImCursorPosition: return std::max(edit->caret, 0);
     case Qt::ImAnchorPosition: return edit->selectionStart == edit->caret ? edit->selectionEnd : edit->selectionStart;

@@ -49,8 +49,7 @@ public:
   QAccessibleInterface* elementOrScreen(const std::optional<ElementKey>& key) { return key ? element(*key) : this; }
   // On the desktop, in its pixels.
   QRect onDesktop(const RECT& onPhone) const {
-    QRect inView = view().fit().toWidget(
-        QRect(onPhone.left, onPhone.top, onPhone.right - onPhone.left, onPhone.bottom - onPhone.top));
+    QRect inView = view().fit().toWidget(rectOf(onPhone));
     return QRect(view().mapToGlobal(inView.topLeft()), inView.size());
   }
   QAccessibleInterface* childAmong(const std::vector<ElementKey>& keys, int x, int y);

@@ -11,6 +11,8 @@ int scaled(int phonePixels, double scale) { return static_cast<int>(std::lround(
 
 }  // namespace
 
+QRect rectOf(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
+
 QPoint ScreenFit::toPhone(QPoint inWidget) const {
   QPoint offset = inWidget - origin;
   return QPoint(static_cast<int>(std::floor(offset.x() / scale)), static_cast<int>(std::floor(offset.y() / scale)));

@@ -5,6 +5,8 @@
 // pixels and its grid regular (an eighth of 480 x 640 is 60 x 80). Drawing,
 // taps and whatever points at a snapshot's windows on the desktop go through it.
 
+#include "platform/window/geometry.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,6 +20,9 @@ struct ScreenFit {
 };
 
 ScreenFit fitScreen(QSize area, QSize phone);
+
+// A snapshot's rectangle as Qt's, in the same pixels.
+QRect rectOf(const RECT& rect);
 
 // What a window's size leaves out and the screen's free area must still hold: a title bar.
 inline constexpr int TITLE_BAR_ALLOWANCE = 40;

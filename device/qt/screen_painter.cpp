@@ -1,6 +1,7 @@
 #include "device/qt/screen_painter.h"
 
 #include "device/qt/control_painter.h"
+#include "device/qt/screen_fit.h"
 #include "device/qt/screen_look.h"
 #include "device/qt/shared_images.h"
 #include "platform/shell/shell_metrics.h"
@@ -10,8 +11,6 @@
 #include <QStyleOption>
 
 namespace {
-
-QRect rectOf(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 
 QString textOf(const std::u16string& text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));

@@ -135,5 +135,3 @@ int inkHeight(const QImage& image, const QRect& area) {
     if (darkPixels(image, QRect(area.left(), y, area.width(), 1)) > 0) ++rows;
   return rows;
 }
-
-QRect rectOf(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }

@@ -5,6 +5,7 @@
 // at the snapshots it publishes and at how the emulator draws them.
 
 #include "device/host/program_host.h"
+#include "device/qt/screen_fit.h"
 #include "platform/screen/screen_snapshot.h"
 #include "platform/window/geometry.h"
 #include "tests/support/temporary_data_folder.h"
@@ -46,4 +47,3 @@ const WindowSnapshot* findWindowIn(const ScreenSnapshot& screen, std::u16string_
 int darkPixels(const QImage& image, const QRect& area, int level = 96);
 // The rows of `area` holding a dark pixel: the ink's height.
 int inkHeight(const QImage& image, const QRect& area);
-QRect rectOf(const RECT& rect);
