@@ -15,6 +15,18 @@ bool isClass(const WindowSnapshot& window, std::u16string_view name) {
   return equalIgnoringCase(window.className, name);
 }
 
+// A control's text as read aloud: without the "&" that marks a mnemonic, and a
+// menu item's without the shortcut after its tab.
+std::u16string spokenText(std::u16string_view text) {
+  text = text.substr(0, text.find(u'\t'));
+  std::u16string spoken;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == u'&' && at + 1 < text.size()) ++at;
+    spoken += text[at];
+  }
+  return spoken;
+}
+
 bool isPicture(const WindowSnapshot& window) {
   return isClass(window, u"STATIC") && (window.style & SS_TYPEMASK) == SS_BITMAP;
 }
@@ -99,12 +111,12 @@ private:
     if (role == QAccessible::ComboBox && window.selection >= 0 &&
         static_cast<std::size_t>(window.selection) < window.items.size())
       element.text = window.items[static_cast<std::size_t>(window.selection)];
+    std::u16string inside = role == QAccessible::Dialog || role == QAccessible::Pane ? element.name : dialog;
     ElementKey key = element.key;
     bool disabled = element.disabled;
     if (role == QAccessible::List) items(window, key, disabled);
     if (window.verticalBar) scrollBar(window, key, 0);
     if (window.horizontalBar) scrollBar(window, key, 1);
-    std::u16string inside = role == QAccessible::Dialog || role == QAccessible::Pane ? spokenText(window.text) : dialog;
     for (std::size_t child = 0; child < window.children.size(); ++child)
       if (window.children[child].visible)
         this->window(window.children[child], key, window.children, child, disabled, inside);
@@ -177,14 +189,4 @@ ScreenElements describeScreen(const ScreenSnapshot& screen) {
   ScreenElements elements;
   Describer(elements).screen(screen);
   return elements;
-}
-
-std::u16string spokenText(std::u16string_view text) {
-  text = text.substr(0, text.find(u'\t'));
-  std::u16string spoken;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] == u'&' && at + 1 < text.size()) ++at;
-    spoken += text[at];
-  }
-  return spoken;
 }

@@ -63,7 +63,3 @@ struct ScreenElements {
 // and the open menus. Decorative pictures and empty labels are left out: they
 // say nothing.
 ScreenElements describeScreen(const ScreenSnapshot& screen);
-
-// A control's text as read aloud: without the "&" that marks a mnemonic, and a
-// menu item's without the shortcut after its tab.
-std::u16string spokenText(std::u16string_view text);
