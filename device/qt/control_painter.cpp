@@ -3,6 +3,7 @@
 #include "device/qt/screen_fit.h"
 #include "device/qt/screen_look.h"
 #include "device/qt/shared_images.h"
+#include "device/qt/window_class.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
@@ -232,11 +233,6 @@ void paintComboBox(QPainter& painter, const WindowSnapshot& window, bool enabled
 void paintPlainWindow(QPainter& painter, const WindowSnapshot& window) {
   painter.fillRect(rectOf(window.rect), backgroundColour(window, Qt::white));
   if (window.style & WS_BORDER) paintBorder(painter, rectOf(window.rect), true);
-}
-
-bool isClass(const WindowSnapshot& window, std::u16string_view name) {
-  return std::equal(window.className.begin(), window.className.end(), name.begin(), name.end(),
-                    [](char16_t a, char16_t b) { return (a >= u'a' && a <= u'z' ? a - 32 : a) == b; });
 }
 
 }  // namespace

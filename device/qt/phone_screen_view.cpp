@@ -3,11 +3,11 @@
 #include "device/qt/keyboard_keys.h"
 #include "device/qt/screen_accessible.h"
 #include "device/qt/screen_painter.h"
+#include "device/qt/window_class.h"
 #include "device/session/key_strokes.h"
 #include "device/session/program_requests.h"
 #include "platform/controls/edit.h"
 #include "platform/screen/snapshot_publisher.h"
-#include "platform/window/class_registry.h"
 #include "platform/window/input.h"
 #include "platform/window/metrics.h"
 
@@ -173,9 +173,7 @@ const WindowSnapshot* focusedAmong(const std::vector<WindowSnapshot>& windows) {
 const WindowSnapshot* PhoneScreenView::focusedEdit() const {
   if (status_ != ProgramStatus::Running || !shown_) return nullptr;
   const WindowSnapshot* focused = focusedAmong(shown_->windows);
-  if (!focused || !equalIgnoringCase(focused->className, u"EDIT") || !focused->enabled ||
-      (focused->style & ES_READONLY))
-    return nullptr;
+  if (!focused || !isClass(*focused, u"EDIT") || !focused->enabled || (focused->style & ES_READONLY)) return nullptr;
   return focused;
 }
 

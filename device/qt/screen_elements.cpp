@@ -1,19 +1,15 @@
 #include "device/qt/screen_elements.h"
 
+#include "device/qt/window_class.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/static_control.h"
 #include "platform/controls/text_lines.h"
-#include "platform/window/class_registry.h"
 
 #include <algorithm>
 
 namespace {
 
 using Kind = ElementKey::Kind;
-
-bool isClass(const WindowSnapshot& window, std::u16string_view name) {
-  return equalIgnoringCase(window.className, name);
-}
 
 // A control's text as read aloud: without the "&" that marks a mnemonic, and a
 // menu item's without the shortcut after its tab.
