@@ -37,7 +37,6 @@ std::pair<std::string, std::string> splitAtStart(const std::string& path) {
   std::string folder = dataFolder() + "/";
   if (path.starts_with(folder)) return {dataFolder(), path.substr(folder.size())};
   std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {".", path};
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 

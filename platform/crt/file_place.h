@@ -44,6 +44,7 @@ struct PlaceSearch {
 };
 
 // Walks `path` from the data folder down when it lies in it, else from its own folder.
+// `path` holds a slash: fopen puts the data folder before a name.
 PlaceSearch findFilePlace(const std::string& path);
 
 }  // namespace crt
