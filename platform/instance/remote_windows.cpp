@@ -56,7 +56,7 @@ HWND RemoteWindows::find(const std::u16string& classKey, const std::u16string& t
 }
 
 int RemoteWindows::connectToSameUser(const std::string& path) {
-  int connection = connectTo(path);
+  int connection = connectTo(path, REMOTE_REPLY_WAIT);
   if (connection >= 0 && !peerIsSameUser(connection)) {
     close(connection);
     return -1;

@@ -1,7 +1,5 @@
 #include "platform/instance/unix_socket.h"
 
-#include "platform/instance/remote_request.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -34,12 +32,12 @@ int failWith(int connection) {
 
 // The connect itself blocks, for a while at most: a listener whose queue is full
 // takes a moment to make room.
-int connectTo(const std::string& path) {
+int connectTo(const std::string& path, std::chrono::milliseconds roomWait) {
   auto address = socketAddress(path);
   if (!address) return -1;
   int connection = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
   if (connection < 0) return -1;
-  auto wait = std::chrono::duration_cast<std::chrono::microseconds>(REMOTE_REPLY_WAIT).count();
+  auto wait = std::chrono::duration_cast<std::chrono::microseconds>(roomWait).count();
   timeval limit{static_cast<time_t>(wait / 1000000), static_cast<suseconds_t>(wait % 1000000)};
   if (setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0) return failWith(connection);
   if (connect(connection, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)

@@ -27,7 +27,7 @@ bool clearStalePath(const std::string& path) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
   if (!S_ISSOCK(status.st_mode)) return false;
-  int probe = connectTo(path);
+  int probe = connectTo(path, REMOTE_REPLY_WAIT);
   if (probe >= 0) {
     close(probe);
     return false;

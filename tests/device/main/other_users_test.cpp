@@ -2,6 +2,7 @@
 // user (Mallory) can lay in its way is named and left alone, and the user's own
 // runs (Alice's) go on as the user meant. Users are made for each test.
 
+#include "platform/instance/remote_request.h"
 #include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
 #include "tests/support/descriptors.h"
@@ -156,7 +157,7 @@ TEST_F(OtherUsersTest, SilentConnectionsKeepNoSecondStartOut) {
   auto connectThousand = [&runtime] {
     std::vector<int> silent;
     for (int i = 0; i < 1000; ++i) {
-      int connection = connectTo(*sharePath(runtime, u"tervalo", u"Tervalo"));
+      int connection = connectTo(*sharePath(runtime, u"tervalo", u"Tervalo"), REMOTE_REPLY_WAIT);
       EXPECT_GE(connection, 0) << i << ": " << std::strerror(errno);
       if (connection >= 0) silent.push_back(connection);
     }

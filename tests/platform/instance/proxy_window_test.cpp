@@ -3,6 +3,7 @@
 #include "host_peer.h"
 #include "shared_folder.h"
 
+#include "platform/instance/remote_request.h"
 #include "platform/instance/runtime_folder.h"
 #include "platform/instance/unix_socket.h"
 #include "platform/window/messages.h"
@@ -62,7 +63,7 @@ TEST_F(SharedWindowTest, AStandInOutlivesItsSilentConnection) {
   HWND proxy = FindWindowW(u"HostWindow", u"Host title");
   ASSERT_NE(proxy, nullptr);
   // Accepted after the stand-in's, so closed no sooner.
-  int later = connectTo(*sharePath(folder, u"hostwindow", u"Host title"));
+  int later = connectTo(*sharePath(folder, u"hostwindow", u"Host title"), REMOTE_REPLY_WAIT);
   ASSERT_GE(later, 0);
   EXPECT_TRUE(closedByListener(later));
   close(later);

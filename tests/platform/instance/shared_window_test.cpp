@@ -197,7 +197,7 @@ TEST_F(SharedWindowTest, RequestsOutsideTheWhitelistCloseTheConnection) {
                         {"short", RemoteRequest{}, sizeof(RemoteRequest) - 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int connection = connectTo(socketPath(folder));
+    int connection = connectTo(socketPath(folder), REMOTE_REPLY_WAIT);
     ASSERT_GE(connection, 0);
     char packet[sizeof(RemoteRequest) + 8] = {};
     std::memcpy(packet, &c.request, sizeof c.request);
@@ -206,7 +206,7 @@ TEST_F(SharedWindowTest, RequestsOutsideTheWhitelistCloseTheConnection) {
     close(connection);
     EXPECT_FALSE(nextPosted());
   }
-  int connection = connectTo(socketPath(folder));
+  int connection = connectTo(socketPath(folder), REMOTE_REPLY_WAIT);
   RemoteRequest show;
   show.wParam = 1;
   ASSERT_EQ(send(connection, &show, sizeof show, 0), ssize_t(sizeof show));
@@ -232,7 +232,7 @@ TEST_F(SharedWindowTest, SilentConnectionsAreClosedAndKeepNoOneOut) {
   createWindow();
   std::vector<int> silent;
   for (int i = 0; i < 1000; ++i) {
-    int connection = connectTo(socketPath(folder));
+    int connection = connectTo(socketPath(folder), REMOTE_REPLY_WAIT);
     ASSERT_GE(connection, 0) << i << ": " << std::strerror(errno);
     silent.push_back(connection);
   }
