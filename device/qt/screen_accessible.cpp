@@ -22,6 +22,9 @@ using Kind = ElementKey::Kind;
 
 class ScreenAccessible;
 
+// Where `child` stands among `keys`: -1 when it is none of them.
+int indexAmong(const std::vector<ElementKey>& keys, const QAccessibleInterface* child);
+
 // The views whose tree someone asked for: only those follow their snapshots.
 std::map<const PhoneScreenView*, ScreenAccessible*>& followed() {
   static std::map<const PhoneScreenView*, ScreenAccessible*> views;
@@ -108,12 +111,8 @@ public:
     return screen_.element(self->children[static_cast<std::size_t>(index)]);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    const auto* other = dynamic_cast<const ElementAccessible*>(child);
     const ScreenElement* self = element();
-    if (!other || !self) return -1;
-    for (std::size_t at = 0; at < self->children.size(); ++at)
-      if (self->children[at] == other->key()) return static_cast<int>(at);
-    return -1;
+    return self ? indexAmong(self->children, child) : -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const ScreenElement* self = element();
@@ -264,13 +263,15 @@ QAccessibleInterface* ScreenAccessible::element(const ElementKey& key) {
   return QAccessible::accessibleInterface(id);
 }
 
-int ScreenAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int indexAmong(const std::vector<ElementKey>& keys, const QAccessibleInterface* child) {
   const auto* other = dynamic_cast<const ElementAccessible*>(child);
   if (!other) return -1;
-  for (std::size_t at = 0; at < elements_.top.size(); ++at)
-    if (elements_.top[at] == other->key()) return static_cast<int>(at);
+  for (std::size_t at = 0; at < keys.size(); ++at)
+    if (keys[at] == other->key()) return static_cast<int>(at);
   return -1;
 }
+
+int ScreenAccessible::indexOfChild(const QAccessibleInterface* child) const { return indexAmong(elements_.top, child); }
 
 // Open menus stand over everything else; windows come topmost first.
 QAccessibleInterface* ScreenAccessible::childAmong(const std::vector<ElementKey>& keys, int x, int y) {
