@@ -224,11 +224,11 @@ void PhoneScreenView::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   std::vector<KeyStroke> strokes;
-  if (event->replacementLength() > 0 && event->replacementStart() == -event->replacementLength())
-    for (int erased = 0; erased < event->replacementLength(); ++erased) {
-      auto back = *keyStrokesNamed("back");
+  if (event->replacementLength() > 0 && event->replacementStart() == -event->replacementLength()) {
+    const auto back = *keyStrokesNamed("back");
+    for (int erased = 0; erased < event->replacementLength(); ++erased)
       strokes.insert(strokes.end(), back.begin(), back.end());
-    }
+  }
   std::vector<KeyStroke> typed = keyStrokesTyping(event->commitString().toStdU16String());
   strokes.insert(strokes.end(), typed.begin(), typed.end());
   if (!strokes.empty()) queueKeyStrokes(strokes);
