@@ -368,7 +368,7 @@ TEST_F(EmulatorInputTest, AnInputMethodTypesIntoTheFocusedEditAndIsOffElsewhere)
   showMainWindow();
   WindowThreadQueue queue;
   PhoneScreenView view(queue);
-  view.resize(480, 640);
+  view.resize(960, 1280);  // twice the phone
   view.show();
   ASSERT_TRUE(waitFor([&] { return view.shown() && view.shown()->menuBar; }));
   EXPECT_FALSE(view.testAttribute(Qt::WA_InputMethodEnabled)) << "no edit has the focus";
@@ -380,7 +380,10 @@ TEST_F(EmulatorInputTest, AnInputMethodTypesIntoTheFocusedEditAndIsOffElsewhere)
   ASSERT_TRUE(waitFor([&] { return field() && field()->focused && view.testAttribute(Qt::WA_InputMethodEnabled); }));
   EXPECT_TRUE(view.inputMethodQuery(Qt::ImEnabled).toBool());
   EXPECT_TRUE(view.inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhDigitsOnly) << "a number field";
-  EXPECT_EQ(view.inputMethodQuery(Qt::ImCursorRectangle).toRect(), view.fit().toWidget(rectOf(field()->rect)));
+  const RECT place = field()->rect;
+  EXPECT_EQ(view.inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+            QRect(2 * place.left, 2 * place.top, 2 * (place.right - place.left), 2 * (place.bottom - place.top)))
+      << "the field in the view, at its scale";
 
   QInputMethodEvent typed;
   typed.setCommitString(QStringLiteral("60a01"));
