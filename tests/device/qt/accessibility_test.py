@@ -58,7 +58,8 @@ def start_x_server(env, folder):
 
 
 def wait_for(condition, limit, what):
-    """Polls `condition`, taking the bus's events meanwhile, for `limit` seconds."""
+    """Polls `condition`, taking the bus's events meanwhile, for `limit` seconds.
+    `what` is the failure's message, or a callable that says it as things stand then."""
     from gi.repository import GLib
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
@@ -68,7 +69,7 @@ def wait_for(condition, limit, what):
         while GLib.MainContext.default().iteration(False):
             pass
         time.sleep(0.05)
-    fail(what)
+    fail(what() if callable(what) else what)
 
 
 def walk(node):
@@ -176,7 +177,7 @@ def main(folder):
         fail("the number field offers %r" % pyatspi.listInterfaces(field))
     field.queryEditableText().insertText(0, "60a0-11", 7)
     wait_for(lambda: field.queryText().getText(0, -1) == "60011", LIMIT,
-             "the number field reads %r, not the digits alone" % field.queryText().getText(0, -1))
+             lambda: "the number field reads %r, not the digits alone" % field.queryText().getText(0, -1))
     announced("object:text-changed:insert", "Enter mobile number", "the typed digits")
     field.queryEditableText().deleteText(3, 5)
     wait_for(lambda: field.queryText().getText(0, -1) == "600", LIMIT, "the deletion did not go through")
