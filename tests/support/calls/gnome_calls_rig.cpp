@@ -109,18 +109,8 @@ void GnomeCallsRig::startCalls() {
 
 void GnomeCallsRig::stopCalls() {
   calls_->stop();
-  waitUntil(
-      [&] {
-        GVariant* reply = bus_->call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                     "NameHasOwner", g_variant_new("(s)", callsName));
-        gboolean has = FALSE;
-        if (reply) {
-          g_variant_get(reply, "(b)", &has);
-          g_variant_unref(reply);
-        }
-        return !has;
-      },
-      startLimit);
+  if (!waitUntil([&] { return !bus_->hasOwner(callsName); }, startLimit))
+    throw std::runtime_error(failure("GNOME Calls stayed on the bus after it was stopped"));
 }
 
 std::string GnomeCallsRig::owner() {

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 class ModemManagerRig {
@@ -74,10 +73,5 @@ private:
 
 template <typename Done>
 bool ModemManagerRig::waitForCalls(Done done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  for (;;) {
-    if (done(calls())) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  return waitUntil([&] { return done(calls()); }, limit);
 }

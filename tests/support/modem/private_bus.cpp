@@ -97,21 +97,20 @@ GVariant* PrivateBus::call(const char* destination, const char* path, const char
   return reply;
 }
 
+bool PrivateBus::hasOwner(const char* name) {
+  GVariant* reply = g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                "org.freedesktop.DBus", "NameHasOwner", g_variant_new("(s)", name),
+                                                G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
+  gboolean has = FALSE;
+  if (reply) {
+    g_variant_get(reply, "(b)", &has);
+    g_variant_unref(reply);
+  }
+  return has;
+}
+
 bool PrivateBus::waitForOwner(const char* name, DaemonProcess& owner, std::chrono::milliseconds limit) {
   bool owned = false;
-  waitUntil(
-      [&] {
-        if (!owner.running()) return true;
-        GVariant* reply = g_dbus_connection_call_sync(
-            connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-            g_variant_new("(s)", name), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
-        gboolean has = FALSE;
-        if (reply) {
-          g_variant_get(reply, "(b)", &has);
-          g_variant_unref(reply);
-        }
-        return (owned = has);
-      },
-      limit);
+  waitUntil([&] { return !owner.running() || (owned = hasOwner(name)); }, limit);
   return owned && owner.running();
 }

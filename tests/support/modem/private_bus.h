@@ -47,6 +47,8 @@ public:
   // error's message in `error` on failure.
   GVariant* call(const char* destination, const char* path, const char* interface, const char* method,
                  GVariant* parameters, std::string* error = nullptr);
+  // Whether `name` has an owner on the bus now.
+  bool hasOwner(const char* name);
   // Waits up to `limit` until `name` has an owner; false if `owner` ends first.
   bool waitForOwner(const char* name, DaemonProcess& owner, std::chrono::milliseconds limit);
 
