@@ -61,14 +61,14 @@ std::string fileProblemLine(const crt::FileProblem& problem) {
   std::string path = escapedUtf8(problem.path);
   const std::string leftAlone = ": it is neither read nor written, and its list starts empty";
   switch (problem.kind) {
-    case Kind::notRegular: return "warning: " + path + " is not a regular file" + leftAlone;
+    case Kind::notRegular: return "warning: " + path + " is " + crt::notRegularFile + leftAlone;
     case Kind::tooLarge:
       return "warning: " + path + " is larger than " + std::to_string(crt::largestReadableFile >> 20) + " MiB" +
              leftAlone;
     case Kind::cannotOpen:
       return "warning: " + path + " cannot be opened (" + escapedUtf8(problem.reason) + ")" + leftAlone;
     case Kind::untrustedLink:
-      return "warning: " + path + " is reached through a link, and " + escapedUtf8(problem.reason) + leftAlone;
+      return "warning: " + path + " is " + crt::reachedThroughLink + escapedUtf8(problem.reason) + leftAlone;
     case Kind::notSaved: return "error: cannot save " + path + ": " + escapedUtf8(problem.reason);
     case Kind::partlyRead: return "warning: " + path + ": " + escapedUtf8(problem.reason);
   }

@@ -28,6 +28,10 @@ struct FileProblem {
   std::string reason;  // notSaved: why, in the system's words; partlyRead: what was read
 };
 
+// Words that tell two of the problems, both where a save fails and where they are reported.
+inline constexpr const char* notRegularFile = "not a regular file";
+inline constexpr const char* reachedThroughLink = "reached through a link, and ";
+
 using FileProblemListener = std::function<void(const FileProblem& problem)>;
 
 // Replaces the listener; an empty one stops the reports.

@@ -119,9 +119,9 @@ const FilePlace* placeToSave(const std::string& name) {
   if (search.outcome == PlaceSearch::Outcome::notReached)
     failSave(name, search.error);
   else if (search.refusal == Kind::untrustedLink)
-    failSave(name, "it is reached through a link, and " + search.reason);
+    failSave(name, std::string("it is ") + reachedThroughLink + search.reason);
   else
-    failSave(name, "not a regular file");
+    failSave(name, notRegularFile);
   return nullptr;
 }
 
@@ -168,7 +168,7 @@ FILE* openForReplacing(const std::string& name) {
   FileSystem& files = currentFileSystem();
   if (std::optional<FileStatus> found = files.statusAt(place->folder, place->name)) {
     if (found->kind == FileKind::link) return failSave(name, "it has become a link, which a save never follows");
-    if (found->kind != FileKind::regular) return failSave(name, "not a regular file");
+    if (found->kind != FileKind::regular) return failSave(name, notRegularFile);
     int probe = files.openAt(place->folder, place->name, OpenFor::writing);
     if (probe < 0) return failSave(name, errno);
     files.close(probe);
