@@ -20,7 +20,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -29,10 +28,8 @@ using namespace std::chrono_literals;
 
 struct Line {
   Line() {
-    for (auto deadline = Clock::now() + 30s; !followed;) {
-      if (Clock::now() >= deadline) throw std::runtime_error("the back end did not follow GNOME Calls");
-      std::this_thread::sleep_for(10ms);
-    }
+    if (!waitUntil([this] { return followed.load(); }, 30s))
+      throw std::runtime_error("the back end did not follow GNOME Calls");
   }
   ModemManagerRig modems{ModemManagerRig::Log::Quiet};
   GnomeCallsRig calls{modems.busAddress()};
