@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Before ModemManager's first call-list poll (about 2 s after the ring) its
@@ -26,10 +27,13 @@ protected:
     data.write("Documents and Settings/01Acceptdelay.txt", "100\n");
   }
 
-  // `phone` is the --phone value; `busVariable` names where it finds its bus.
-  std::unique_ptr<HeadlessRun> launchOn(const std::string& phone, const std::string& busVariable) {
-    auto program = std::make_unique<HeadlessRun>(
-        data.path(), runtime.path(), std::vector<std::string>{"--phone", phone}, std::vector<std::string>{busVariable});
+  // `phone` is the --phone value; `busVariable` names where it finds its bus,
+  // `moreVariables` what else the run is given (NAME=value).
+  std::unique_ptr<HeadlessRun> launchOn(const std::string& phone, const std::string& busVariable,
+                                        std::vector<std::string> moreVariables = {}) {
+    moreVariables.insert(moreVariables.begin(), busVariable);
+    auto program = std::make_unique<HeadlessRun>(data.path(), runtime.path(),
+                                                 std::vector<std::string>{"--phone", phone}, std::move(moreVariables));
     program->keepTrayEvents = true;
     return program;
   }

@@ -2,10 +2,9 @@
 // (tervalo --phone modem, headless) with python3-dbusmock's notification
 // service on a private session bus and ModemManager stood in for on another.
 
-#include "tests/support/headless_run.h"
+#include "tests/support/line_run_test.h"
 #include "tests/support/modem/modem_manager_stand_in.h"
 #include "tests/support/modem/private_bus.h"
-#include "tests/support/temporary_data_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +22,9 @@ using namespace std::chrono_literals;
 constexpr const char* kNotifications = "org.freedesktop.Notifications";
 constexpr const char* kUnauthorized = "org.freedesktop.ModemManager1.Error.Core.Unauthorized";
 
-class ModemNoticesTest : public ::testing::Test {
+class ModemNoticesTest : public LineRunTest {
 protected:
   void SetUp() override {
-    data.write("Documents and Settings/01Acceptdata.txt", "501234567\n");
-    data.write("Documents and Settings/01Acceptdelay.txt", "100\n");
     try {
       session = std::make_unique<PrivateBus>(folder.path());
       service = std::make_unique<DaemonProcess>(
@@ -46,9 +43,8 @@ protected:
   }
 
   std::unique_ptr<HeadlessRun> launch(const std::string& systemBus) {
-    return std::make_unique<HeadlessRun>(data.path(), runtime.path(), std::vector<std::string>{"--phone", "modem"},
-                                         std::vector<std::string>{"DBUS_SYSTEM_BUS_ADDRESS=" + systemBus,
-                                                                  "DBUS_SESSION_BUS_ADDRESS=" + session->address()});
+    return launchOn("modem", "DBUS_SYSTEM_BUS_ADDRESS=" + systemBus,
+                    {"DBUS_SESSION_BUS_ADDRESS=" + session->address()});
   }
 
   // The Notify calls so far with `summary`.
@@ -68,20 +64,11 @@ protected:
     text << in.rdbuf();
     return text.str();
   }
-  // The end of the script ends the run, as usual.
-  static void finish(HeadlessRun& program) {
-    program.closeInput();
-    int exitStatus = -1;
-    program.finish(exitStatus);
-    EXPECT_EQ(exitStatus, 0);
-  }
   bool waitForNotice(const std::string& summary, std::chrono::milliseconds limit) {
     return waitUntil([&] { return notified(summary) > 0; }, limit);
   }
 
   ScratchFolder folder{"tervalo-notices"};
-  TemporaryDataFolder data;
-  TemporaryDataFolder runtime;
   std::unique_ptr<PrivateBus> session;
   std::unique_ptr<DaemonProcess> service;
 };
