@@ -26,6 +26,8 @@ struct FileProblem {
   Kind kind;
   std::string path;
   std::string reason;  // notSaved: why, in the system's words; partlyRead: what was read
+
+  bool operator==(const FileProblem&) const = default;
 };
 
 // Words that tell two of the problems, both where a save fails and where they are reported.

@@ -221,8 +221,7 @@ TEST_F(FilePlaceTest, InAUsersOwnRunAnotherUsersLinkIsNotFollowed) {
 }
 
 // A list file that is there but can't be opened (mode 0000, in its owner's run) is
-// named once at the load and never written that run; the lock is taken on a lock
-// file that can only be read.
+// named once at the load and never written that run.
 TEST_F(FilePlaceTest, AnUnreadableFileIsNamedAndLeftAlone) {
   TemporaryDataFolder data;
   data.write(listFile, "501234567\n");
@@ -234,10 +233,7 @@ TEST_F(FilePlaceTest, AnUnreadableFileIsNamedAndLeftAlone) {
     if (writeAll(path, "600111222\n") != -2) return 2;
     if (problems.size() != 1) return 3;
     const crt::FileProblem expected{Kind::cannotOpen, path, "Permission denied"};
-    return problems[0].kind == expected.kind && problems[0].path == expected.path &&
-                   problems[0].reason == expected.reason
-               ? 0
-               : 4;
+    return problems[0] == expected ? 0 : 4;
   });
   EXPECT_EQ(result, 0);
   fs::permissions(data.at(listFile), fs::perms::owner_read);

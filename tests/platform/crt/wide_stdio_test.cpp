@@ -16,10 +16,6 @@
 
 namespace crt {
 
-bool operator==(const FileProblem& a, const FileProblem& b) {
-  return a.kind == b.kind && a.path == b.path && a.reason == b.reason;
-}
-
 void PrintTo(const FileProblem& problem, std::ostream* out) {
   *out << "{" << static_cast<int>(problem.kind) << ", " << problem.path << ", " << problem.reason << "}";
 }
