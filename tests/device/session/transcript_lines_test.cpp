@@ -49,8 +49,12 @@ TEST(TranscriptLinesTest, EachPhoneEventHasItsLineWithOutsideTextsEscaped) {
        "modem: cannot connect to the bus: refused\\t\\\"x\\\"; trying again every 5 s"},
       {{Kind::ModemManagerUnfollowed, {}, "gone"}, "modem: cannot follow ModemManager: gone; trying again every 5 s"},
       {{Kind::NoSessionBus, {}, "no address"}, "calls: no session bus: no address; trying again every 5 s"},
+      {{Kind::SessionBusUnreachable, {}, "refused"},
+       "calls: cannot connect to the bus: refused; trying again every 5 s"},
       {{Kind::CallsFollowed, {}, ":1.7"}, "calls: following GNOME Calls at :1.7"},
       {{Kind::NoCalls}, "calls: GNOME Calls is not running"},
+      {{Kind::CallsStartFailed, {}, "no .service\n\x1b[2J"}, "calls: cannot start GNOME Calls: no .service\\n\\x1B[2J"},
+      {{Kind::CallsUnfollowed, {}, "gone\t\"x\""}, "calls: cannot follow GNOME Calls: gone\\t\\\"x\\\""},
   };
   for (const auto& row : rows) EXPECT_EQ(phoneEventLine(row.event), row.line);
 }
