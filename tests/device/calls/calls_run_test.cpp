@@ -11,10 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,11 @@ using ::testing::IsEmpty;
 
 constexpr unsigned kActive = 1;
 constexpr unsigned kIncoming = 5;
+
+// For a run where every operation should succeed: no line tells a failure.
+void expectNoFailure(const std::vector<std::string>& events) {
+  for (const std::string& event : events) EXPECT_THAT(event, ::testing::Not(::testing::HasSubstr("failed")));
+}
 
 class CallsRunTest : public LineRunTest {
 protected:
@@ -88,8 +95,7 @@ TEST_F(CallsRunTest, CellularCallersAreAnsweredAndRejectedByTheLists) {
     EXPECT_THAT(modem().callCommands(), ElementsAre(hangUpOfTheOnlyCall()));
     waitForNoCalls();
   }
-  auto events = finish(*program);
-  for (const std::string& event : events) EXPECT_THAT(event, ::testing::Not(::testing::HasSubstr("failed")));
+  expectNoFailure(finish(*program));
 }
 
 // The user answers on the dialer during the delay: the call stays in progress,
@@ -138,8 +144,7 @@ TEST_F(CallsRunTest, ASecondCellularCallHungUpByGnomeCallsGaveUp) {
   modem().waitingCall("+15559876543");
   ASSERT_TRUE(program->waitForEvent("ring +15559876543")) << said(*program);
   ASSERT_TRUE(program->waitForEvent("gave up")) << said(*program);
-  auto events = finish(*program);
-  for (const std::string& event : events) EXPECT_THAT(event, ::testing::Not(::testing::HasSubstr("failed")));
+  expectNoFailure(finish(*program));
 }
 
 // SIP callers by their user part: a listed number answered (baresip's call
@@ -225,6 +230,14 @@ TEST(CallsAbsentTest, OneStartIsTriedAndItsFailureTold) {
   int exitStatus = -1;
   auto events = program.finish(exitStatus);
   EXPECT_EQ(exitStatus, 0);
+  // Tried once, told once: no retries behind the program's back.
+  EXPECT_EQ(std::count(events.begin(), events.end(), "calls: GNOME Calls is not running"), 1)
+      << ::testing::PrintToString(events);
+  EXPECT_EQ(
+      std::count_if(events.begin(), events.end(),
+                    [](const std::string& event) { return event.starts_with("calls: cannot start GNOME Calls"); }),
+      1)
+      << ::testing::PrintToString(events);
 }
 
 }  // namespace
