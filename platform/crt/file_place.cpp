@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -48,7 +49,7 @@ public:
 
   PlaceSearch run(const std::string& path) {
     auto [start, rest] = splitAtStart(path);
-    if (!enter(files_.open(start, OpenFor::folder), start)) return stop();
+    if (auto stop = enter(files_.open(start, OpenFor::folder), start)) return *stop;
     std::deque<std::string> names = namesOf(rest);
     while (!names.empty()) {
       std::string name = std::move(names.front());
@@ -56,88 +57,83 @@ public:
       std::optional<FileStatus> status = files_.statusAt(folder_, name);
       int error = errno;
       if (status && status->kind == FileKind::link) {
-        if (!follow(name, *status, names)) return stop();
+        if (auto stop = follow(name, *status, names)) return *stop;
         continue;
       }
       if (names.empty()) return found(name, status, error);
       if (!status || status->kind != FileKind::folder) return notReached(status ? ENOTDIR : error);
-      if (!enter(files_.openAt(folder_, name, OpenFor::folder), name == ".." ? parentOf(where_) : where_ + "/" + name))
-        return stop();
+      if (auto stop = enter(files_.openAt(folder_, name, OpenFor::folder),
+                            name == ".." ? parentOf(where_) : where_ + "/" + name))
+        return *stop;
     }
     return notReached(EISDIR);
   }
 
 private:
-  // Takes `folder` as the one the walk is in; false when it is not to go on.
-  bool enter(int folder, std::string where) {
-    if (folder < 0) {
-      notReached(errno);
-      return false;
-    }
+  // Takes `folder` as the one the walk is in; what the search ends with when it is not to go on.
+  std::optional<PlaceSearch> enter(int folder, std::string where) {
+    if (folder < 0) return notReached(errno);
     if (folder_ >= 0) files_.close(folder_);
     folder_ = folder;
     where_ = std::move(where);
     std::optional<FileStatus> status = files_.statusOf(folder_);
-    if (!status) {
-      notReached(errno);
-      return false;
-    }
+    if (!status) return notReached(errno);
     if (doubt_.empty()) {
       if (!isTrustedOwner(status->owner))
         doubt_ = "the folder " + shown(where_) + " belongs to another user";
       else if ((status->mode & (S_IWGRP | S_IWOTH)) && !(status->mode & S_ISVTX))
         doubt_ = "others can write to the folder " + shown(where_);
     }
-    return trusted();
+    return untrusted();
   }
 
-  // Puts what the link `name` says in front of `names`; false when it is not to be followed.
-  bool follow(const std::string& name, const FileStatus& link, std::deque<std::string>& names) {
+  // Puts what the link `name` says in front of `names`; what the search ends with when
+  // it is not to be followed.
+  std::optional<PlaceSearch> follow(const std::string& name, const FileStatus& link, std::deque<std::string>& names) {
     throughLink_ = true;
     if (doubt_.empty() && !isTrustedOwner(link.owner))
       doubt_ = "the link " + where_ + "/" + name + " belongs to another user";
-    if (!trusted()) return false;
+    if (auto refusal = untrusted()) return refusal;
     std::optional<std::string> target = files_.readLinkAt(folder_, name);
-    if (!target || ++links_ > mostLinks) {
-      refuse(FileProblem::Kind::notRegular, "");
-      return false;
-    }
+    if (!target || ++links_ > mostLinks) return refuse(FileProblem::Kind::notRegular, "");
     std::deque<std::string> more = namesOf(*target);
     names.insert(names.begin(), more.begin(), more.end());
-    return !target->starts_with('/') || enter(files_.open("/", OpenFor::folder), "");
+    if (target->starts_with('/')) return enter(files_.open("/", OpenFor::folder), "");
+    return std::nullopt;
   }
 
-  // False, having refused, once a link is followed with a doubt on the way.
-  bool trusted() {
-    if (!throughLink_ || doubt_.empty()) return true;
-    refuse(FileProblem::Kind::untrustedLink, doubt_);
-    return false;
+  // The refusal once a link is followed with a doubt on the way.
+  std::optional<PlaceSearch> untrusted() {
+    if (!throughLink_ || doubt_.empty()) return std::nullopt;
+    return refuse(FileProblem::Kind::untrustedLink, doubt_);
   }
 
   PlaceSearch found(const std::string& name, const std::optional<FileStatus>& status, int error) {
     if (!status && throughLink_) return refuse(FileProblem::Kind::notRegular, "");  // a link that leads nowhere
-    result_.outcome = PlaceSearch::Outcome::found;
-    result_.place = FilePlace{folder_, name, status, status ? 0 : error};
+    PlaceSearch search;
+    search.outcome = PlaceSearch::Outcome::found;
+    search.place = FilePlace{folder_, name, status};
+    search.error = status ? 0 : error;
     folder_ = -1;
-    return result_;
+    return search;
   }
 
   // A folder that can't be reached past a link: the link leads nowhere.
   PlaceSearch notReached(int error) {
     if (throughLink_) return refuse(FileProblem::Kind::notRegular, "");
-    result_.outcome = PlaceSearch::Outcome::notReached;
-    result_.error = error;
-    return result_;
+    PlaceSearch search;
+    search.outcome = PlaceSearch::Outcome::notReached;
+    search.error = error;
+    return search;
   }
 
-  PlaceSearch refuse(FileProblem::Kind kind, std::string reason) {
-    result_.outcome = PlaceSearch::Outcome::refused;
-    result_.refusal = kind;
-    result_.reason = std::move(reason);
-    return result_;
+  static PlaceSearch refuse(FileProblem::Kind kind, std::string reason) {
+    PlaceSearch search;
+    search.outcome = PlaceSearch::Outcome::refused;
+    search.refusal = kind;
+    search.reason = std::move(reason);
+    return search;
   }
-
-  PlaceSearch stop() { return result_; }
 
   static std::string parentOf(const std::string& where) {
     std::size_t slash = where.rfind('/');
@@ -150,7 +146,6 @@ private:
   std::string doubt_;  // the first reason the way can't be trusted
   bool throughLink_ = false;
   int links_ = 0;
-  PlaceSearch result_;
 };
 
 }  // namespace

@@ -22,15 +22,14 @@ namespace crt {
 struct FilePlace {
   int folder = -1;  // open; closed by whoever keeps the place
   std::string name;
-  // What stands at `name` (never a link: links are followed); nullopt, with `error`
-  // the reason (ENOENT: nothing), when it can't be told.
+  // What stands at `name` (never a link: links are followed); nullopt, with the
+  // search's `error` the reason (ENOENT: nothing), when it can't be told.
   std::optional<FileStatus> found;
-  int error = 0;
 };
 
 struct PlaceSearch {
   enum class Outcome {
-    found,       // `place` holds it
+    found,       // `place` holds it; `error` says why its `found` is nullopt
     notReached,  // a folder on the way is missing or can't be entered; `error` says why
     refused,     // `refusal` and `reason`: a link that leads nowhere (to a name or
                  // folder that is missing) or in circles (notRegular), or one that

@@ -84,7 +84,7 @@ FILE* openForReading(const std::string& path, OpenFor use, bool create) {
   const FilePlace& known = remember(path, search.place);
   std::optional<FileStatus> found = search.place.found;
   if (!found) {
-    if (search.place.error != ENOENT || !create) return nullptr;
+    if (search.error != ENOENT || !create) return nullptr;
     int made = files.openAt(known.folder, known.name, OpenFor::newFile);
     if (made < 0) return nullptr;
     files.close(made);
