@@ -136,10 +136,8 @@ std::vector<GnomeCallsRig::Call> GnomeCallsRig::calls() {
   while (g_variant_iter_next(objects, "{&o@a{sa{sv}}}", &path, &interfaces)) {
     GVariant* properties = g_variant_lookup_value(interfaces, "org.gnome.Calls.Call", G_VARIANT_TYPE("a{sv}"));
     if (properties) {
-      Call call{path, 0, ""};
+      Call call{path, 0};
       g_variant_lookup(properties, "State", "u", &call.state);
-      const char* id = nullptr;
-      if (g_variant_lookup(properties, "Id", "&s", &id)) call.id = id;
       result.push_back(call);
       g_variant_unref(properties);
     }

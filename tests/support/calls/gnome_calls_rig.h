@@ -24,7 +24,6 @@ public:
 
   // The session bus, where GNOME Calls is.
   const std::string& busAddress() const { return bus_->address(); }
-  PrivateBus& bus() { return *bus_; }
   // Where its SIP provider takes calls: host:port.
   const std::string& sipAddress() const { return sipAddress_; }
   // The address its SIP provider binds to (the host's main one), for a caller.
@@ -38,7 +37,6 @@ public:
   struct Call {
     std::string path;
     unsigned state;
-    std::string id;
   };
   // Its calls as it shows them now.
   std::vector<Call> calls();

@@ -63,8 +63,6 @@ SipCaller::SipCaller(const std::string& host, const std::string& user) {
     throw std::runtime_error("baresip did not start\n--- baresip said:\n" + output());
 }
 
-SipCaller::~SipCaller() { baresip_.reset(); }
-
 void SipCaller::command(const std::string& line) {
   const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};

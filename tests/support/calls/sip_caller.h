@@ -14,7 +14,6 @@ class SipCaller {
 public:
   // Calls as `user` (sip:USER@HOST:PORT); returns once it is ready.
   SipCaller(const std::string& host, const std::string& user);
-  ~SipCaller();
   SipCaller(const SipCaller&) = delete;
   SipCaller& operator=(const SipCaller&) = delete;
 
@@ -31,7 +30,7 @@ public:
 private:
   void command(const std::string& line);
 
-  ScratchFolder folder_{"tervalo-sip"};
+  ScratchFolder folder_{"tervalo-sip"};  // goes last, after baresip in it
   int consolePort_ = 0;
   std::unique_ptr<DaemonProcess> baresip_;
   std::size_t seen_ = 0;
