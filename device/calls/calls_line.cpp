@@ -177,7 +177,6 @@ CallsLine::~CallsLine() {
 void CallsLine::endAll() {
   for (const auto& call : calls_) moveTo(*call, stateDisconnected);
   calls_.clear();
-  publish();
 }
 
 void CallsLine::add(GDBusObject* object) {

@@ -41,7 +41,8 @@ public:
   CallsLine& operator=(const CallsLine&) = delete;
 
   void key(BYTE virtualKey, DWORD flags) { shell_.key(virtualKey, flags); }
-  // GNOME Calls went away, hanging its calls up: each is told as ended.
+  // GNOME Calls went away, hanging its calls up: each is told as ended. The
+  // idle line is published by the owner, which drops the line right after.
   void endAll();
 
 private:
