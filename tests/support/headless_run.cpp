@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,18 +21,19 @@
 
 namespace {
 
-// The program run as `user`. Run from its descriptor: the user may not be able to
-// reach it by its path (a build under a folder only its owner can enter).
-pid_t spawnAs(const TestUser& user, const int (&ends)[3], const int (&others)[2], std::vector<std::string>& args,
-              std::vector<std::string>& variables) {
+// The program, run as `user` when there is one. Run from its descriptor: the user may
+// not be able to reach it by its path (a build under a folder only its owner can enter).
+pid_t spawn(const TestUser* user, const int (&ends)[3], const int (&others)[2], std::vector<std::string>& args,
+            std::vector<std::string>& variables) {
   int binary = open(TERVALO_BINARY, O_RDONLY | O_CLOEXEC);
+  EXPECT_GE(binary, 0) << TERVALO_BINARY << ": " << std::strerror(errno);
   std::vector<char*> argv = nullTerminated(args), envp = nullTerminated(variables);
   pid_t child = fork();
   if (child == 0) {
     // Only system calls from here on.
     for (int target : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(ends[target], target);
     for (int other : others) close(other);
-    if (binary >= 0 && becomeUser(user.uid(), user.gid())) fexecve(binary, argv.data(), envp.data());
+    if (binary >= 0 && (!user || becomeUser(user->uid(), user->gid()))) fexecve(binary, argv.data(), envp.data());
     _exit(127);
   }
   if (binary >= 0) close(binary);
@@ -53,22 +55,8 @@ HeadlessRun::HeadlessRun(const std::string& dataFolder, const std::string& runti
   std::vector<std::string> variables{"TERVALO_RUNTIME_DIR=" + runtimeFolder};
   variables.insert(variables.end(), environment.begin(), environment.end());
   variables = environmentWith(variables);
-  if (user) {
-    pid_ = spawnAs(*user, {input[0], output[1], errors_}, {input[1], output[0]}, args, variables);
-    EXPECT_GT(pid_, 0);
-  } else {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    EXPECT_EQ(posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, nullTerminated(args).data(),
-                          nullTerminated(variables).data()),
-              0);
-    posix_spawn_file_actions_destroy(&actions);
-  }
+  pid_ = spawn(user, {input[0], output[1], errors_}, {input[1], output[0]}, args, variables);
+  EXPECT_GT(pid_, 0);
   close(input[0]);
   close(output[1]);
   input_ = input[1];
