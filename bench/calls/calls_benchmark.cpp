@@ -72,10 +72,6 @@ LinePeer peerOf(Peer peer) {
           [&l] { return l.caller.waitFor("session closed", 3s); }};
 }
 
-// Each repetition is one call; the time is that of one of its two legs, through
-// our line or through the bare client.
-enum class Leg { RingToRingingBit, KeysToAnswer, RingToInterfacesAdded, AcceptToAnswer };
-
 void BM_Call(benchmark::State& state, Peer peer, Leg leg) {
   // After one call that did not go through, the leg's line is not trusted for the others.
   static std::optional<std::pair<Peer, Leg>> lineOf;
@@ -87,30 +83,22 @@ void BM_Call(benchmark::State& state, Peer peer, Leg leg) {
     broken = false;
   }
   for (auto _ : state) {
-    const bool bare = leg == Leg::RingToInterfacesAdded || leg == Leg::AcceptToAnswer;
-    double ring = 0, keys = 0;
-    const LinePeer through = peerOf(peer);
-    if (broken || !(bare ? callThroughBareClient(through, line().bare, ring, keys)
-                         : callThroughBackEnd(through, line().ringing, ring, keys))) {
+    double seconds = 0;
+    if (broken || !timeOneCall(peerOf(peer), leg, line().ringing, line().bare, seconds)) {
       broken = true;
       state.SkipWithError("a call did not go through");
       return;
     }
-    state.SetIterationTime(leg == Leg::RingToRingingBit || leg == Leg::RingToInterfacesAdded ? ring : keys);
+    state.SetIterationTime(seconds);
   }
-}
-
-void timedOver200Calls(benchmark::internal::Benchmark* leg) {
-  leg->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
 }
 BENCHMARK_CAPTURE(BM_Call, ModemRingToRingingBit, Peer::Modem, Leg::RingToRingingBit)->Apply(timedOver200Calls);
 BENCHMARK_CAPTURE(BM_Call, ModemKeysToAta, Peer::Modem, Leg::KeysToAnswer)->Apply(timedOver200Calls);
-BENCHMARK_CAPTURE(BM_Call, ModemRingToInterfacesAdded, Peer::Modem, Leg::RingToInterfacesAdded)
-    ->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, ModemRingToInterfacesAdded, Peer::Modem, Leg::RingToSignal)->Apply(timedOver200Calls);
 BENCHMARK_CAPTURE(BM_Call, ModemAcceptToAta, Peer::Modem, Leg::AcceptToAnswer)->Apply(timedOver200Calls);
 BENCHMARK_CAPTURE(BM_Call, SipDialToRingingBit, Peer::Sip, Leg::RingToRingingBit)->Apply(timedOver200Calls);
 BENCHMARK_CAPTURE(BM_Call, SipKeysToEstablished, Peer::Sip, Leg::KeysToAnswer)->Apply(timedOver200Calls);
-BENCHMARK_CAPTURE(BM_Call, SipDialToInterfacesAdded, Peer::Sip, Leg::RingToInterfacesAdded)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, SipDialToInterfacesAdded, Peer::Sip, Leg::RingToSignal)->Apply(timedOver200Calls);
 BENCHMARK_CAPTURE(BM_Call, SipAcceptToEstablished, Peer::Sip, Leg::AcceptToAnswer)->Apply(timedOver200Calls);
 
 }  // namespace

@@ -53,3 +53,17 @@ bool callThroughBareClient(const LinePeer& peer, BareClient& bare, double& ringS
   if (!waitForStatus(PHONE_STATUS_CALL_TALKING)) return false;
   return bare.callMethod(call, "Hangup") && waitForStatus(0) && peer.tidy();
 }
+
+bool timeOneCall(const LinePeer& peer, Leg leg, RingingBit& ringing, BareClient& bare, double& seconds) {
+  const bool throughBare = leg == Leg::RingToSignal || leg == Leg::AcceptToAnswer;
+  double ring = 0, answer = 0;
+  if (!(throughBare ? callThroughBareClient(peer, bare, ring, answer)
+                    : callThroughBackEnd(peer, ringing, ring, answer)))
+    return false;
+  seconds = leg == Leg::RingToRingingBit || leg == Leg::RingToSignal ? ring : answer;
+  return true;
+}
+
+void timedOver200Calls(benchmark::internal::Benchmark* leg) {
+  leg->UseManualTime()->Iterations(1)->Repetitions(200)->Unit(benchmark::kMillisecond)->ComputeStatistics("p99", p99);
+}

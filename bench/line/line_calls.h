@@ -7,6 +7,8 @@
 #include "bench/line/bare_client.h"
 #include "bench/line/line_timing.h"
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
 
 struct LinePeer {
@@ -24,3 +26,12 @@ bool callThroughBackEnd(const LinePeer& peer, RingingBit& ringing, double& ringS
 // from the ring to the client's signal, and from its Accept to the answer at
 // the peer; ended with its Hangup.
 bool callThroughBareClient(const LinePeer& peer, BareClient& bare, double& ringSeconds, double& acceptSeconds);
+
+// Each repetition of a leg is one call; the time is that of one of its two
+// legs, through the back end or through the bare client (its signal of the new
+// call, its Accept).
+enum class Leg { RingToRingingBit, KeysToAnswer, RingToSignal, AcceptToAnswer };
+// One call, its leg's time in `seconds`; false if the call did not go through.
+bool timeOneCall(const LinePeer& peer, Leg leg, RingingBit& ringing, BareClient& bare, double& seconds);
+// A leg's benchmark: one call a repetition, timed by hand, for its median and p99.
+void timedOver200Calls(benchmark::internal::Benchmark* leg);

@@ -55,47 +55,20 @@ LinePeer modemPeer() {
           }};
 }
 
-// Each repetition is one call; the time is that of one of its two legs, through
-// our line or through the bare client.
-enum class Leg { RingToRingingBit, KeysToModemCommand, RingToCallAdded, AcceptToModemCommand };
-
 void BM_Call(benchmark::State& state, Leg leg) {
   for (auto _ : state) {
-    const bool bare = leg == Leg::RingToCallAdded || leg == Leg::AcceptToModemCommand;
-    double ring = 0, keys = 0;
-    const LinePeer peer = modemPeer();
-    if (!(bare ? callThroughBareClient(peer, line().bare, ring, keys)
-               : callThroughBackEnd(peer, line().ringing, ring, keys))) {
+    double seconds = 0;
+    if (!timeOneCall(modemPeer(), leg, line().ringing, line().bare, seconds)) {
       state.SkipWithError("a call did not go through");
       return;
     }
-    state.SetIterationTime(leg == Leg::RingToRingingBit || leg == Leg::RingToCallAdded ? ring : keys);
+    state.SetIterationTime(seconds);
   }
 }
-BENCHMARK_CAPTURE(BM_Call, RingToRingingBit, Leg::RingToRingingBit)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p99", p99);
-BENCHMARK_CAPTURE(BM_Call, KeysToModemCommand, Leg::KeysToModemCommand)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p99", p99);
-BENCHMARK_CAPTURE(BM_Call, RingToCallAdded, Leg::RingToCallAdded)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p99", p99);
-BENCHMARK_CAPTURE(BM_Call, AcceptToModemCommand, Leg::AcceptToModemCommand)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(200)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("p99", p99);
+BENCHMARK_CAPTURE(BM_Call, RingToRingingBit, Leg::RingToRingingBit)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, KeysToModemCommand, Leg::KeysToAnswer)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, RingToCallAdded, Leg::RingToSignal)->Apply(timedOver200Calls);
+BENCHMARK_CAPTURE(BM_Call, AcceptToModemCommand, Leg::AcceptToAnswer)->Apply(timedOver200Calls);
 
 // Context switches of the modem thread (by its name) so far.
 long modemThreadSwitches() {
