@@ -40,6 +40,7 @@ std::string boundAddress(int port) {
 GnomeCallsRig::GnomeCallsRig(const std::string& modemBus) : modemBus_(modemBus) {
   try {
     const int first = 100 + getpid() % 400;
+    std::unique_ptr<DaemonProcess> lastTried;  // stopped, for its words if none comes up
     for (int number = first; !xServer_ && number < first + displayTries; ++number) {
       const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
       if (std::filesystem::exists(socket)) continue;
@@ -49,9 +50,14 @@ GnomeCallsRig::GnomeCallsRig(const std::string& modemBus) : modemBus_(modemBus) 
           std::vector<std::string>{}, folder_.at("Xvfb-" + std::to_string(number) + ".log"));
       // A server without its socket serves no one: the next number is tried.
       waitUntil([&] { return std::filesystem::exists(socket) || !server->running(); }, startLimit);
-      if (server->running() && std::filesystem::exists(socket)) xServer_ = std::move(server);
+      if (server->running() && std::filesystem::exists(socket)) {
+        xServer_ = std::move(server);
+      } else {
+        server->stop();
+        lastTried = std::move(server);
+      }
     }
-    if (!xServer_) throw std::runtime_error(failure("Xvfb found no free display"));
+    if (!xServer_) throw std::runtime_error(daemonsSaid("Xvfb found no free display", {lastTried.get()}));
     for (const char* folder : {"home", "config/calls", "config/glib-2.0/settings", "data", "cache", "runtime"})
       std::filesystem::create_directories(folder_.at(folder));
     std::filesystem::permissions(folder_.at("runtime"), std::filesystem::perms::owner_all);
