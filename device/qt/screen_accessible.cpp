@@ -162,9 +162,7 @@ public:
   void doAction(const QString& name) override {
     const ScreenElement* self = element();
     if (!self || self->disabled || !screen_.running() || !actionNames().contains(name)) return;
-    int x = (self->rect.left + self->rect.right) / 2, y = (self->rect.top + self->rect.bottom) / 2;
-    queuePointerDown(x, y);
-    queuePointerUp(x, y);
+    queueTap(centreOf(self->rect));
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -4,8 +4,6 @@
 
 namespace {
 
-POINT centreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
-
 const WindowSnapshot* topmostDialog(const ScreenSnapshot& screen) {
   for (const WindowSnapshot& window : screen.windows)
     if (window.visible && window.className == u"#32770") return &window;

@@ -50,11 +50,6 @@ bool callsThePhone(ScriptCommand::Kind kind) {
   return kind == Kind::Ring || kind == Kind::Answer || kind == Kind::GiveUp || kind == Kind::HangUp;
 }
 
-void tap(int x, int y) {
-  queuePointerDown(x, y);
-  queuePointerUp(x, y);
-}
-
 std::optional<POINT> programTrayIcon(const ScreenSnapshot& screen) { return trayIcon(screen, ID_TRAY_ICON); }
 std::optional<POINT> yesButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"Yes"); }
 std::optional<POINT> noButton(const ScreenSnapshot& screen) { return dialogButton(screen, u"No"); }
@@ -131,7 +126,7 @@ void ScriptRunner::perform(const ScriptCommand& command) {
     case Kind::Wait: waitFor(command.waitMs); break;
     case Kind::Exit: confirmExit(); break;
     case Kind::Close: closeWhenSettled(); break;
-    case Kind::Tap: tap(command.x, command.y); break;
+    case Kind::Tap: queueTap({command.x, command.y}); break;
     case Kind::Key:
     case Kind::Type: queueKeyStrokes(command.keys); break;
     case Kind::Rotate: requestRotation(); break;
@@ -163,7 +158,7 @@ bool ScriptRunner::tapTarget(const std::string& what, const TargetFinder& find) 
     transcript_.write(timeGetTime(), what + ": nothing to tap on the screen");
     return false;
   }
-  tap(point->x, point->y);
+  queueTap(*point);
   return true;
 }
 
@@ -177,7 +172,7 @@ void ScriptRunner::pickMenuItem(UINT id) {
     return;
   }
   for (POINT submenu : screen ? submenuItems(*screen) : std::vector<POINT>{}) {
-    tap(submenu.x, submenu.y);
+    queueTap(submenu);
     auto opened = settledScreen();
     if (opened && menuItem(*opened, id)) {
       tapTarget(what, [id](const ScreenSnapshot& shown) { return menuItem(shown, id); });
@@ -198,7 +193,7 @@ void ScriptRunner::pickItem(const std::string& text) {
     transcript_.write(timeGetTime(), "pick " + escapedUtf8(text) + ": no item starts so");
     queueKeyStrokes({{true, VK_ESCAPE, 0}, {false, VK_ESCAPE, 0}});
   } else if (item->inView) {
-    tap(item->inView->x, item->inView->y);
+    queueTap(*item->inView);
   } else {
     UINT arrow = item->index > item->selection ? VK_DOWN : VK_UP;
     for (int step = item->selection; step != item->index; step += arrow == VK_DOWN ? 1 : -1)

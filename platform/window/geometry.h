@@ -17,3 +17,6 @@ struct POINT {
   LONG x;
   LONG y;
 };
+
+// Where a tap on the rectangle lands.
+inline POINT centreOf(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }

@@ -15,6 +15,8 @@
 
 void queuePointerDown(int screenX, int screenY);
 void queuePointerUp(int screenX, int screenY);
+// A pointer down and up at `at`.
+void queueTap(POINT at);
 // `character` is what TranslateMessage makes of the key-down, 0 for nothing.
 void queueKeyDown(UINT virtualKey, WCHAR character);
 void queueKeyUp(UINT virtualKey);

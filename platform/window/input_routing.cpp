@@ -77,6 +77,10 @@ void queue(InputEvent::Kind kind, POINT position, UINT virtualKey, WCHAR charact
 
 void queuePointerDown(int screenX, int screenY) { queue(InputEvent::Kind::PointerDown, POINT{screenX, screenY}, 0, 0); }
 void queuePointerUp(int screenX, int screenY) { queue(InputEvent::Kind::PointerUp, POINT{screenX, screenY}, 0, 0); }
+void queueTap(POINT at) {
+  queuePointerDown(at.x, at.y);
+  queuePointerUp(at.x, at.y);
+}
 void queueKeyDown(UINT virtualKey, WCHAR character) {
   queue(InputEvent::Kind::KeyDown, POINT{}, virtualKey, character);
 }
