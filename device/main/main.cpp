@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
   auto search = heldElsewhere ? runningInstanceSearch : std::chrono::milliseconds(0);
   RunningInstance running = handOverToRunningInstance(loadEmbeddedResources(), search, transcript);
   if (running != RunningInstance::none || heldElsewhere) {
-    int status = running == RunningInstance::silent ? INSTANCE_DID_NOT_ANSWER : 0;
+    int status = secondStartStatus(running);
     transcript.write(timeGetTime(), endLine(status));
     TerminationSignals::unblockInThisThread();
     return status;

@@ -1,5 +1,6 @@
 #include "device/main/second_start.h"
 
+#include "device/main/run_result.h"
 #include "platform/base/clock.h"
 
 #include <thread>
@@ -23,4 +24,8 @@ RunningInstance handOverToRunningInstance(HINSTANCE resources, std::chrono::mill
   if (search.count() > 0)
     transcript.write(timeGetTime(), "another instance holds the data folder; its window was not found");
   return RunningInstance::none;
+}
+
+int secondStartStatus(RunningInstance running) {
+  return running == RunningInstance::silent ? INSTANCE_DID_NOT_ANSWER : 0;
 }

@@ -17,3 +17,7 @@ inline constexpr std::chrono::milliseconds runningInstanceSearch{2000};
 // when the running instance answered.
 RunningInstance handOverToRunningInstance(HINSTANCE resources, std::chrono::milliseconds search,
                                           Transcript& transcript);
+
+// The exit status of a start that went no further: INSTANCE_DID_NOT_ANSWER when the
+// running instance was found silent, else 0.
+int secondStartStatus(RunningInstance running);
