@@ -211,8 +211,9 @@ int main(int argc, char** argv) {
 
   Transcript transcript(STDOUT_FILENO, timeGetTime());
   if (std::string note = chooseSharedWindowFolder().note; !note.empty()) {
-    writeError(escapedUtf8(note));
-    transcript.write(timeGetTime(), escapedUtf8(note));
+    const std::string line = escapedUtf8(note);
+    writeError(line);
+    transcript.write(timeGetTime(), line);
   }
   // A process without the lock is a second instance, found window or not.
   bool heldElsewhere = lock->state() == crt::DataFolderLock::State::heldElsewhere;
