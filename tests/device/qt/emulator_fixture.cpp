@@ -1,5 +1,6 @@
 #include "tests/device/qt/emulator_fixture.h"
 
+#include "device/qt/phone_screen_view.h"
 #include "device/qt/screen_shot.h"
 #include "device/script/screen_targets.h"
 #include "device/session/program_requests.h"
@@ -100,6 +101,12 @@ bool EmulatorTest::waitFor(const std::function<bool()>& done) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   return true;
+}
+
+bool EmulatorTest::showsTheMenuBar(PhoneScreenView& view, QSize size) {
+  view.resize(size);
+  view.show();
+  return waitFor([&] { return view.shown() && view.shown()->menuBar; });
 }
 
 namespace {

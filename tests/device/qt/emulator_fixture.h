@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+class PhoneScreenView;
+
 class EmulatorTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite();
@@ -35,6 +37,8 @@ protected:
   void pickMenuItem(UINT id);
   // Waits, pumping Qt's events, until `done` holds or 20 s have passed.
   static bool waitFor(const std::function<bool()>& done);
+  // Shows `view` at `size` and waits until it shows the program's menu bar.
+  static bool showsTheMenuBar(PhoneScreenView& view, QSize size);
 
   TemporaryDataFolder data;
   std::unique_ptr<ProgramHost> host;

@@ -132,9 +132,7 @@ TEST_F(EmulatorInputTest, AClickOnTheScaledScreenReachesTheProgramAtThePhonesPoi
   showMainWindow();
   WindowThreadQueue queue;
   PhoneScreenView view(queue);
-  view.resize(240, 320);  // half size
-  view.show();
-  ASSERT_TRUE(waitFor([&] { return view.shown() && view.shown()->menuBar; }));
+  ASSERT_TRUE(showsTheMenuBar(view, QSize(240, 320)));  // half size
   auto options = optionsButton(*view.shown(), IDM_OPTIONS);
   ASSERT_TRUE(options);
   QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(options->x / 2, options->y / 2));
@@ -368,9 +366,7 @@ TEST_F(EmulatorInputTest, AnInputMethodTypesIntoTheFocusedEditAndIsOffElsewhere)
   showMainWindow();
   WindowThreadQueue queue;
   PhoneScreenView view(queue);
-  view.resize(960, 1280);  // twice the phone
-  view.show();
-  ASSERT_TRUE(waitFor([&] { return view.shown() && view.shown()->menuBar; }));
+  ASSERT_TRUE(showsTheMenuBar(view, QSize(960, 1280)));  // twice the phone
   EXPECT_FALSE(view.testAttribute(Qt::WA_InputMethodEnabled)) << "no edit has the focus";
   EXPECT_FALSE(view.inputMethodQuery(Qt::ImEnabled).toBool());
 

@@ -29,9 +29,7 @@ TEST_F(ScreenAccessibleTest, TheTreeHoldsTheNumberEntryOverTheListDialogAndFollo
   showMainWindow();
   WindowThreadQueue queue;
   PhoneScreenView view(queue);
-  view.resize(960, 1280);  // twice the phone
-  view.show();
-  ASSERT_TRUE(waitFor([&] { return view.shown() && view.shown()->menuBar; }));
+  ASSERT_TRUE(showsTheMenuBar(view, QSize(960, 1280)));  // twice the phone
   QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(&view);
   ASSERT_NE(screen, nullptr);
   QAccessibleInterface* tray = find(screen, QAccessible::Button, "Tervalo");
